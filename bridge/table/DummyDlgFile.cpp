@@ -31,7 +31,8 @@ constexpr char HAND_FILE_KIND[] = "a hand file";
 constexpr char TIMES_BRIDGE_KIND[] = "a Times Bridge file";
 
 // The autosave files autosave1.brg .. autosave9.brg are reused in turn; the registry value
-// holds the number of the next one.
+// holds the number of the next one. A larger number kept from an earlier setup names its own
+// file once, and the turn then starts again at the first.
 constexpr char AUTOSAVE_VALUE[] = "autosave";
 constexpr int AUTOSAVE_FIRST = 1;
 constexpr int AUTOSAVE_LAST = 9;
@@ -232,9 +233,9 @@ void CDummyDlg::AutoSaveDeal()
 {
     CRegSettings settings(settings_keys::ROOT_KEY, settings_keys::MAKER_KEY,
                           settings_keys::SUITE_KEY);
-    // Whatever number is stored, the autosaves keep to their nine names.
-    const int nFile =
-        std::clamp(settings.ReadInt(AUTOSAVE_VALUE, AUTOSAVE_FIRST), AUTOSAVE_FIRST, AUTOSAVE_LAST);
+    // No file is numbered below the first: a smaller number, or none, is damage and counts as
+    // the first.
+    const int nFile = std::max(settings.ReadInt(AUTOSAVE_VALUE, AUTOSAVE_FIRST), AUTOSAVE_FIRST);
     CString strName;
     strName.Format("%s%d.%s", AUTOSAVE_VALUE, nFile, HAND_FILE_EXT);
     // Autosaves come at every new deal, in automatic play too: a box at each would stop play
@@ -242,5 +243,5 @@ void CDummyDlg::AutoSaveDeal()
     const bool bSaved =
         WriteHandFile(strName, m_bAutoSaveQuiet ? SaveReport::Quiet : SaveReport::Shown);
     m_bAutoSaveQuiet = !bSaved;
-    settings.WriteInt(AUTOSAVE_VALUE, nFile >= AUTOSAVE_LAST ? AUTOSAVE_FIRST : nFile + 1);
+    settings.WriteInt(AUTOSAVE_VALUE, nFile < AUTOSAVE_LAST ? nFile + 1 : AUTOSAVE_FIRST);
 }

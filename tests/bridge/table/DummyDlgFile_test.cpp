@@ -1,6 +1,5 @@
 // The bridge table's hand files: Save Hand and Open Hand, damaged files and the autosaves.
 
-#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -46,6 +45,13 @@ void WriteSetting(const char* szName, int nValue)
     CRegSettings settings(settings_keys::ROOT_KEY, settings_keys::MAKER_KEY,
                           settings_keys::SUITE_KEY);
     settings.WriteInt(szName, nValue);
+}
+
+void WriteSettingText(const char* szName, const char* szText)
+{
+    CRegSettings settings(settings_keys::ROOT_KEY, settings_keys::MAKER_KEY,
+                          settings_keys::SUITE_KEY);
+    settings.WriteString(szName, szText);
 }
 
 // A deal written by hand: one heart by East (dealer South), North holding the spades,
@@ -272,29 +278,32 @@ TEST_F(TableTest, AutosaveRotatesThroughNineFiles)
     // The autosave is the deal as dealt, with its contract: one diamond led by East.
     EXPECT_EQ(ReadText(FolderFile("autosave1.brg")).rfind("0 1\n1 1\n1\n0 0\n13\n", 0), 0u);
 
-    WriteSetting("autosave", 9);
-    m_pTable->NextDeal();
-    EXPECT_TRUE(std::filesystem::exists(FolderFile("autosave9.brg")));
-    EXPECT_EQ(ReadSetting("autosave", 0), 1);
-
-    // A stored counter outside the nine names is brought back to the nearest of them.
-    std::filesystem::remove(FolderFile("autosave9.brg"));
-    WriteSetting("autosave", 12);
-    m_pTable->NextDeal();
-    EXPECT_TRUE(std::filesystem::exists(FolderFile("autosave9.brg")));
-    EXPECT_EQ(ReadSetting("autosave", 0), 1);
-
     // Writing the autosave leaves the trumps of the deal raised.
-    EXPECT_EQ(m_pTable->m_nTrumps, SUIT_SPADES);
+    EXPECT_EQ(m_pTable->m_nTrumps, SUIT_DIAMONDS);
     for (const CCard& card : m_pTable->Hand(NORTH).m_cards)
-        EXPECT_EQ(card.GetOrder() > 13, card.GetSuit() == SUIT_SPADES);
-
+        EXPECT_EQ(card.GetOrder() > 13, card.GetSuit() == SUIT_DIAMONDS);
     std::filesystem::remove(FolderFile("autosave1.brg"));
-    WriteSetting("autosave", INT_MIN);
-    m_pTable->NextDeal();
-    EXPECT_TRUE(std::filesystem::exists(FolderFile("autosave1.brg")));
-    EXPECT_EQ(ReadSetting("autosave", 0), 2);
-    EXPECT_EQ(FileNamesIn(FolderFile("")), (std::vector<std::string>{"autosave1.brg", "autosave9.brg"}));
+
+    // The stored counter, the file it names and the counter stored next. A number past the
+    // nine names its own file and starts the turn again; one below the first, or no number,
+    // counts as the first.
+    const struct {
+        const char* szStored;
+        const char* szFile;
+        int nNext;
+    } counters[] = {
+        {"9", "autosave9.brg", 1},  {"12", "autosave12.brg", 1}, {"2147483647", "autosave2147483647.brg", 1},
+        {"0", "autosave1.brg", 2},  {"-5", "autosave1.brg", 2},  {"x", "autosave1.brg", 2},
+    };
+    for (const auto& counter : counters) {
+        std::filesystem::remove(FolderFile(counter.szFile));
+        WriteSettingText("autosave", counter.szStored);
+        m_pTable->NextDeal();
+        EXPECT_EQ(FileNamesIn(FolderFile("")), std::vector<std::string>{counter.szFile})
+            << counter.szStored;
+        EXPECT_EQ(ReadSetting("autosave", 0), counter.nNext) << counter.szStored;
+        std::filesystem::remove(FolderFile(counter.szFile));
+    }
 }
 
 TEST_F(TableTest, EverySaveThatFailsLeavesThePreviousFileWholeAndSaysWhyOnce)
