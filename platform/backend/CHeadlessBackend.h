@@ -41,7 +41,7 @@ public:
     bool HasHeldEvents() override { return !m_held.empty(); }
     bool IsModifierHeld(UINT nKey) override { return m_heldModifiers.count(nKey) != 0; }
     CRect GetScreenRect() const override { return CRect(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT); }
-    CRect GetWorkArea() const override { return GetScreenRect(); }
+    CRect GetWorkArea() const override { return m_rectWork.IsRectEmpty() ? GetScreenRect() : m_rectWork; }
     CRect GetFrameMargins(HWND hWnd) const override;
     void BringToFront(HWND hWnd) override { m_hFront = hWnd; }
 
@@ -52,6 +52,9 @@ public:
     // Tests: the modelled manager's frame, as side thicknesses (left, top, right, bottom);
     // all zeros (the default) model no manager.
     void SetFrameMargins(const CRect& rectMargins) { m_rectMargins = rectMargins; }
+    // Tests: the part of the screen a desktop leaves to windows; an empty rectangle (the
+    // default) leaves the whole screen.
+    void SetWorkArea(const CRect& rectWork) { m_rectWork = rectWork; }
     // Tests: the manager makes hWnd the active window, as a person's click on it does: it
     // comes to the front and CInputRouter::OnActivated hears of it.
     void ActivateAsManager(HWND hWnd);
@@ -84,6 +87,7 @@ private:
     long m_nPresents = 0;
     long m_nPumps = 0;
     CRect m_rectMargins;
+    CRect m_rectWork;
     HWND m_hFront = nullptr;
 };
 

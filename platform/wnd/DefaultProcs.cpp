@@ -8,6 +8,7 @@
 #include "platform/wnd/CPaintDC.h"
 #include "platform/wnd/FramePacing.h"
 #include "platform/wnd/MenuTracker.h"
+#include "platform/wnd/StoredRect.h"
 #include "platform/wnd/WindowTree.h"
 #include "platform/wnd/metrics.h"
 #include "platform/wnd/styles.h"
@@ -189,11 +190,14 @@ bool ShowWindowHandle(HWND hWnd, int nCmdShow)
         if (bTop) {
             // As a window manager places a new window: one whose frame would reach past the
             // work area's right or bottom edge comes in far enough to be seen whole, frame and
-            // all, where it fits. Where the manager then says it put the window is checked
-            // against this place (CInputRouter::OnMoved).
+            // all, where it fits. A window at a stored place stays there while it can be
+            // reached. Where the manager then says it put the window is checked against this
+            // place (CInputRouter::OnMoved).
             CBackend& backend = GetBackend();
-            SetWindowRectangle(hWnd, MoveFrameOntoScreen(hWnd->m_rect, backend.GetFrameMargins(hWnd),
-                                                         backend.GetWorkArea()));
+            SetWindowRectangle(hWnd, hWnd->m_bStoredPlace
+                                         ? KeepStoredPlace(hWnd, hWnd->m_rect)
+                                         : MoveFrameOntoScreen(hWnd->m_rect, backend.GetFrameMargins(hWnd),
+                                                               backend.GetWorkArea()));
             hWnd->m_bPlacing = true;
             backend.OnWindowShown(hWnd, true);
         }

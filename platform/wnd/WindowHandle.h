@@ -83,6 +83,8 @@ struct HWND__ {
     bool m_bTemplatePlace = false;      // top-level, not yet shown: still where its template
                                         // put it in its owner's client area, which is
     CPoint m_ptTemplatePlace;           // this point of the owner's client coordinates
+    bool m_bStoredPlace = false;        // top-level: stands where a stored place put it,
+                                        // which its first show keeps (StoredRect.h)
     plat::ControlState m_control;
     std::unique_ptr<CSurface> m_pSurface; // top-level: what the window shows
     void* m_pBackendData = nullptr;     // top-level: the backend's own window

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "cardtable/CardMove.h"
@@ -134,23 +135,38 @@ TEST_F(CGameDlgTest, UnderAWindowManagerAGameWindowClosedAndReopenedComesBackWhe
     }
 }
 
-// A stored rectangle is made fit for the screen before the window and its back buffer take
-// it: at most the work area (1920 x 1080 headless) less the frame, on the work area, frame and
-// all. An inverted one gives the template's place.
-TEST_F(CGameDlgTest, StoredRectangleIsMadeFitForTheScreenBeforeTheWindowTakesIt)
+// A stored rectangle is used as stored, partly off the screen too, while some of the window's
+// top strip (its title bar, or its top 20 pixels without a frame) is on the work area; the
+// first show keeps it there. Larger than the work area, frame and all, it is cut to it; with
+// the whole strip off the work area it is moved the least distance that brings the strip on;
+// an inverted one gives the template's place. The back buffer takes the size the window got.
+TEST_F(CGameDlgTest, StoredRectangleIsUsedAsStoredUnlessTheWindowCouldNotBeMadeOrReached)
 {
     const CRect TEMPLATE;
+    const CRect FULL_HD(0, 0, 1920, 1080);
+    const CRect SMALL(0, 0, 800, 600);
     const struct {
         const char* szStored;
+        CRect rectWork;
         bool bFramed;
         CRect rectExpected;
     } cases[] = {
-        {"0,0,100000,100000", false, CRect(0, 0, 1920, 1080)},
-        {"0,0,100000,100000", true, CRect(1, 20, 1919, 1075)},
-        {"-2147483648,-2147483648,2147483647,2147483647", false, CRect(0, 0, 1920, 1080)},
-        {"5000,3000,5640,3448", false, CRect(1280, 632, 1920, 1080)},
-        {"-5000,-5000,-4360,-4552", true, CRect(1, 20, 641, 468)},
-        {"100,100,50,50", false, TEMPLATE},
+        {"1600,100,2240,548", FULL_HD, false, CRect(1600, 100, 2240, 548)},
+        {"1600,100,2240,548", FULL_HD, true, CRect(1600, 100, 2240, 548)},
+        {"500,100,1140,548", SMALL, true, CRect(500, 100, 1140, 548)},
+        {"-600,580,40,1028", SMALL, false, CRect(-600, 580, 40, 1028)},
+        {"100,-30,740,418", FULL_HD, false, CRect(100, 0, 740, 448)},
+        {"100,-30,740,418", FULL_HD, true, CRect(100, 20, 740, 468)},
+        {"0,0,100000,100000", FULL_HD, false, FULL_HD},
+        {"0,0,100000,100000", FULL_HD, true, CRect(1, 20, 1919, 1075)},
+        {"0,0,100000,100000", SMALL, false, SMALL},
+        {"0,0,100000,100000", SMALL, true, CRect(1, 20, 799, 595)},
+        {"-2147483648,-2147483648,2147483647,2147483647", FULL_HD, false, FULL_HD},
+        {"5000,3000,5640,3448", FULL_HD, false, CRect(1280, 1060, 1920, 1508)},
+        {"5000,3000,5640,3448", SMALL, true, CRect(159, 600, 799, 1048)},
+        {"-5000,-5000,-4360,-4552", FULL_HD, true, CRect(1, 20, 641, 468)},
+        {"-5000,-5000,-4360,-4552", SMALL, false, CRect(0, 0, 640, 448)},
+        {"100,100,50,50", SMALL, false, TEMPLATE},
     };
     CMainDlg dlgMain;
     CGameDlg* pGame = OpenGame(dlgMain, MakePlainGame);
@@ -160,6 +176,7 @@ TEST_F(CGameDlgTest, StoredRectangleIsMadeFitForTheScreenBeforeTheWindowTakesIt)
     pGame->SendMessage(WM_CLOSE);
     for (const auto& c : cases) {
         std::unique_ptr<CModelledWindowManager> pManager(c.bFramed ? new CModelledWindowManager : nullptr);
+        const CModelledWorkArea workArea(c.rectWork);
         OpenSettings().WriteString("UnknownRect", c.szStored);
         dlgMain.SendMessage(WM_COMMAND, ID_GAME_DUMMY);
         auto* pPlain = static_cast<CPlainGameDlg*>(dlgMain.GetGameDlg(0));
@@ -167,8 +184,11 @@ TEST_F(CGameDlgTest, StoredRectangleIsMadeFitForTheScreenBeforeTheWindowTakesIt)
         CRect rectClient;
         pPlain->GetWindowRect(&rect);
         pPlain->GetClientRect(&rectClient);
-        EXPECT_EQ(c.rectExpected.IsRectNull() ? rectTemplate : c.rectExpected, rect) << c.szStored;
-        EXPECT_EQ(rectClient.Size(), pPlain->m_pBackBuffer->GetSize()) << c.szStored;
+        const std::string strCase =
+            std::string(c.szStored) + (c.bFramed ? " framed" : "") + (c.rectWork == SMALL ? " small" : "");
+        EXPECT_TRUE(pPlain->IsWindowVisible()) << strCase;
+        EXPECT_EQ(c.rectExpected.IsRectNull() ? rectTemplate : c.rectExpected, rect) << strCase;
+        EXPECT_EQ(rectClient.Size(), pPlain->m_pBackBuffer->GetSize()) << strCase;
         pPlain->SendMessage(WM_CLOSE);
     }
 }

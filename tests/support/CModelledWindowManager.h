@@ -17,3 +17,13 @@ public:
     static CRect Frame() { return CRect(1, 20, 1, 5); }
     static plat::CHeadlessBackend& Backend() { return static_cast<plat::CHeadlessBackend&>(plat::GetBackend()); }
 };
+
+// CModelledWorkArea: for the life of the object, the headless desktop leaves windows only
+// rectWork of its screen, as a panel or a smaller screen would.
+class CModelledWorkArea {
+public:
+    explicit CModelledWorkArea(const CRect& rectWork) { CModelledWindowManager::Backend().SetWorkArea(rectWork); }
+    ~CModelledWorkArea() { CModelledWindowManager::Backend().SetWorkArea(CRect()); }
+    CModelledWorkArea(const CModelledWorkArea&) = delete;
+    CModelledWorkArea& operator=(const CModelledWorkArea&) = delete;
+};

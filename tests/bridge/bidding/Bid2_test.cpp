@@ -359,14 +359,24 @@ TEST_F(Bid2, BoxStandsAtTheStoredRectangleWhichSurvivesARestart)
     box.GetWindowRect(&rectBox);
     EXPECT_EQ(g_rectBid, rectBox);
 
-    // A place larger than the (headless 1920 x 1080) screen is cut to it; an inverted one
-    // gives the box's first place.
-    for (const CRect& rectStored : {CRect(0, 0, 100000, 100000), CRect(469, 285, 10, 20)}) {
-        g_rectBid = rectStored;
+    // On the (headless 1920 x 1080) screen: a place half off the right edge is kept; one
+    // larger than the screen is cut to it; one wholly off it comes back by the least move that
+    // shows its top strip; an inverted one gives the box's first place.
+    const struct {
+        CRect rectStored;
+        CRect rectExpected;
+    } places[] = {
+        {CRect(1700, 212, 2159, 477), CRect(1700, 212, 2159, 477)},
+        {CRect(0, 0, 100000, 100000), CRect(0, 0, 1920, 1080)},
+        {CRect(5000, 5000, 5459, 5265), CRect(1461, 1060, 1920, 1325)},
+        {CRect(469, 285, 10, 20), g_rectBidInitial},
+    };
+    for (const auto& place : places) {
+        g_rectBid = place.rectStored;
         box.ShowWindow(SW_HIDE);
         box.ShowWindow(SW_SHOW);
         box.GetWindowRect(&rectBox);
-        EXPECT_EQ(rectStored.IsRectEmpty() ? g_rectBidInitial : CRect(0, 0, 1920, 1080), rectBox);
+        EXPECT_EQ(place.rectExpected, rectBox) << place.rectStored.left;
     }
 }
 

@@ -108,16 +108,29 @@ TEST_F(ExplainWindow, StoredRectPlacesTheWindowAndItsListFillsIt)
     EXPECT_EQ(rectClient, rectList);
 }
 
-// Made fit for the (headless 1920 x 1080) screen first; an inverted one keeps the template's.
-TEST_F(ExplainWindow, StoredRectLargerThanTheScreenIsCutToItAndAnInvertedOneIgnored)
+// On the (headless 1920 x 1080) screen, shown: a place half off the right edge is kept; one
+// larger than the screen is cut to it; one wholly off it comes back by the least move that
+// shows its top strip; an inverted one keeps the template's.
+TEST_F(ExplainWindow, StoredRectIsKeptUnlessTooLargeOutOfReachOrInverted)
 {
     CRect rectTemplate;
     Open()->GetWindowRect(&rectTemplate);
-    for (const CRect& rectStored : {CRect(-50000, -50000, 50000, 50000), CRect(700, 320, 100, 120)}) {
-        OpenSettings().WriteRect(RECT_VALUE, rectStored);
+    const struct {
+        CRect rectStored;
+        CRect rectExpected;
+    } places[] = {
+        {CRect(1500, 120, 2100, 320), CRect(1500, 120, 2100, 320)},
+        {CRect(-50000, -50000, 50000, 50000), CRect(0, 0, 1920, 1080)},
+        {CRect(-900, -700, -300, -500), CRect(0, 0, 600, 200)},
+        {CRect(700, 320, 100, 120), rectTemplate},
+    };
+    for (const auto& place : places) {
+        OpenSettings().WriteRect(RECT_VALUE, place.rectStored);
+        CExplainWhistDlg* pExplain = Open();
+        pExplain->ShowWindow(SW_SHOW);
         CRect rect;
-        Open()->GetWindowRect(&rect);
-        EXPECT_EQ(rectStored.IsRectEmpty() ? rectTemplate : CRect(0, 0, 1920, 1080), rect);
+        pExplain->GetWindowRect(&rect);
+        EXPECT_EQ(place.rectExpected, rect) << place.rectStored.left;
     }
 }
 
