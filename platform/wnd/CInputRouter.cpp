@@ -1,6 +1,7 @@
 #include "platform/wnd/CInputRouter.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/backend/CBackend.h"
 #include "platform/backend/backend.h"
@@ -220,9 +221,15 @@ void CInputRouter::OnMoved(HWND hTop, CPoint ptTopLeft)
         return;
     if (hTop->m_bPlacing) {
         hTop->m_bPlacing = false;
-        // A manager that put the frame's corner where the content was asked for is asked
-        // once more, now that the frame is known: saved places come back exactly.
-        if (ptTopLeft != hTop->m_rect.TopLeft()) {
+        // A manager that counted its frame otherwise than asked (it put the frame's corner
+        // where the content was asked for, say) is asked once more, now that the frame is
+        // known: saved places come back exactly. Any other place is the manager's own choice
+        // (one that keeps more of the window on the screen), which it would not change on
+        // asking again and might not report again: the window is there.
+        const CRect rectFrame = GetBackend().GetFrameMargins(hTop);
+        const int dx = ptTopLeft.x - hTop->m_rect.left;
+        const int dy = ptTopLeft.y - hTop->m_rect.top;
+        if ((dx != 0 || dy != 0) && std::abs(dx) == rectFrame.left && std::abs(dy) == rectFrame.top) {
             GetBackend().OnWindowMoved(hTop);
             return;
         }

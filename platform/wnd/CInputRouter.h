@@ -31,8 +31,9 @@ public:
     static void OnCloseBox(HWND hTop);
     static void OnResized(HWND hTop, CSize sizeContent);
     // The window manager put the content's top-left corner at ptTopLeft. Right after a window
-    // is shown, another place than the one asked for is asked for once more; a hidden
-    // window keeps its place.
+    // is shown, a place off the one asked for by just the frame (the manager counted its frame
+    // otherwise) is asked for once more; any other place is the manager's choice and stands.
+    // A hidden window keeps its place.
     static void OnMoved(HWND hTop, CPoint ptTopLeft);
     // The window manager made hTop the active window (a click on it, a key that switches).
     // The modifier keys are then taken as the backend says they are held, in turn with the

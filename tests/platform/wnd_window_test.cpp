@@ -272,6 +272,20 @@ TEST(CWnd, UnderAWindowManagerAWindowHiddenAndShownAgainKeepsItsPlaceAndAPersons
     EXPECT_EQ(rect, CRect(CPoint(300, 200), rectAsked.Size()));
 }
 
+// A manager that places a new window elsewhere than asked, by more than its frame (to keep
+// more of it on the screen), is not asked again: it might neither move the window nor say so.
+TEST(CWnd, APlaceTheWindowManagerChoseForANewWindowIsWhereTheWindowIs)
+{
+    const CRect rectAsked(100, 100, 400, 300);
+    CWnd wnd;
+    ASSERT_TRUE(wnd.CreateEx(0, "Top", WS_POPUP | WS_CAPTION, rectAsked, nullptr, 0));
+    wnd.ShowWindow(SW_SHOW);
+    plat::CInputRouter::OnMoved(wnd.GetSafeHwnd(), CPoint(100, 60));
+    CRect rect;
+    wnd.GetWindowRect(&rect);
+    EXPECT_EQ(rect, CRect(CPoint(100, 60), rectAsked.Size()));
+}
+
 TEST(CWnd, MessageMapsAreWalkedUpTheClassChainAndUnroutedMessagesGetTheDefault)
 {
     CClosingWnd wnd;
