@@ -12,6 +12,7 @@
 #include "platform/msg/loop.h"
 #include "platform/wnd/CClientDC.h"
 #include "platform/wnd/CPaintDC.h"
+#include "platform/wnd/DefaultProcs.h"
 #include "platform/wnd/StoredRect.h"
 #include "platform/res.h"
 #include "resources/CardImages.h"
@@ -21,6 +22,14 @@ namespace {
 
 // The low four bits of a system command belong to the framework.
 constexpr UINT SYSCOMMAND_ID_MASK = 0xFFF0;
+
+// A key, or a press or release of a mouse button on the table or the menu bar: what the
+// person does to make the window act. Mouse movement only shows where the mouse is.
+bool IsPersonsAct(UINT nMessage)
+{
+    return (nMessage >= WM_KEYDOWN && nMessage <= WM_SYSCHAR) ||
+           (nMessage >= WM_LBUTTONDOWN && nMessage <= WM_RBUTTONUP) || nMessage == WM_NCLBUTTONDOWN;
+}
 
 } // namespace
 
@@ -284,7 +293,7 @@ void CGameDlg::AnimateMove(CCardMove* pMove, BOOL bFaceUp)
     DrawPile(*pTarget);
 }
 
-void CGameDlg::PumpMessages()
+void CGameDlg::PumpMessages(PersonInput input)
 {
     // One of the messages may close the window and, outside any handler of this window,
     // delete this object: the loop therefore keeps its own copy of the handle and stops once
@@ -292,6 +301,8 @@ void CGameDlg::PumpMessages()
     const HWND hWnd = m_hWnd;
     MSG msg;
     while (::IsWindow(hWnd) && ::PeekMessage(&msg, hWnd, 0, 0, PM_REMOVE)) {
+        if (input == PersonInput::Drop && IsPersonsAct(msg.message))
+            continue;
         ::TranslateMessage(&msg);
         ::DispatchMessage(&msg);
     }

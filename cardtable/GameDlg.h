@@ -101,9 +101,13 @@ public:
     // without a positive delay is not drawn, nor one in a hidden window or after a close
     // request came (the card then goes straight to its place).
     void AnimateMove(CCardMove* pMove, BOOL bFaceUp);
+    // What PumpMessages does with the person's clicks and keys meant for this window.
+    enum class PersonInput { Dispatch, Drop };
     // Dispatches the messages pending for this window (and its controls) until none is left,
-    // then every close request (ServeCloseRequests).
-    void PumpMessages();
+    // then every close request (ServeCloseRequests). With PersonInput::Drop the mouse
+    // buttons and keys among them are taken without acting: for computer work in which, and
+    // after which, nothing the person did meanwhile may act.
+    void PumpMessages(PersonInput input = PersonInput::Dispatch);
     // Between the steps of long computer work that lets nothing else in: dispatches every
     // waiting request to close a window (this one's close box, the launcher's, an end
     // signal), so that closing acts at once; other input waits for the work to end. False

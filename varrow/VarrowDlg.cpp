@@ -498,11 +498,13 @@ bool CVarrowDlg::ComputerStep()
 
 void CVarrowDlg::NextTurn()
 {
-    // Clicks that arrive between the steps must wait for the turn to end, also when a
-    // discard, not a click, handed the turn over.
+    // Clicks and keys that come while the computer plays, also when a discard, not a click,
+    // handed the turn over, must not act inside the turn, nor after it, which the person's
+    // own turn would lose: those waiting while its last card slid are dropped at the end.
     CClickGuard guard(*this);
     while (ComputerStep())
-        PumpMessages();
+        PumpMessages(PersonInput::Drop);
+    PumpMessages(PersonInput::Drop);
 
     const int nOther = OtherPlayer(m_nPlayer);
     if (!m_bHuman[nOther])

@@ -1,6 +1,7 @@
 #include "varrow/VarrowDlg.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "platform/testing/driver.h"
@@ -32,6 +33,30 @@ TEST_F(VarrowGameTest, PersonsDiscardHandsTheTurnToTheComputerAndBack)
     EXPECT_EQ(5, m_pGame->m_hand2.GetCount());
     EXPECT_EQ(IMG_BACK, m_pGame->m_stock.GetBackImage());
     EXPECT_EQ(108, m_pGame->CountAllCards());
+}
+
+// A click on the stock or a key that arrives while the computer plays the turn a discard
+// handed it (waiting in the queue while its cards slide) does nothing: the table ends as it
+// does without them, the person to move.
+TEST_F(VarrowGameTest, ClicksAndKeysDuringTheTurnADiscardHandedOverDoNothing)
+{
+    const CPoint ptHandCard = m_pGame->m_hand1.GetSlotPosition(4) + CSize(35, 48);
+    const auto discardThen = [&](const std::function<void()>& during) {
+        CCardPile::SetGameNumber(GAME_NUMBER);
+        m_pGame->NewGame();
+        Drag(m_pGame, ptHandCard, SlotMiddle(m_pGame->Discard(0, 0), 0));
+        during();
+        RunUntilIdle();
+        EXPECT_EQ(0, m_pGame->m_nPlayer);
+        return std::vector<int>{m_pGame->m_stock.GetCount(), m_pGame->m_discards2.GetCardCount(),
+                                m_pGame->m_centre.GetCardCount(), m_pGame->m_hand1.GetCount()};
+    };
+    const std::vector<int> counts = discardThen([] {});
+    EXPECT_EQ(counts, discardThen([&] { Click(m_pGame, SlotMiddle(m_pGame->m_stock, 0)); })) << "a click";
+    EXPECT_EQ(counts, discardThen([&] {
+        PressAltKey(m_pGame, 'G');
+        PressKey(m_pGame, 'N');
+    })) << "Game, New Game by the keyboard";
 }
 
 TEST_F(VarrowGameTest, CardLiftedByAQuickTapIsPlayedByTheNextPress)
