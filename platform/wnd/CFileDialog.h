@@ -2,11 +2,12 @@
 // CFileDialog: the open and save dialog. It lists the folders of the current folder
 // ("[name]", with "[..]" to go up) and the files matching the chosen filter, and has a name
 // field. Filters are "Description (*.ext)|*.ext|...|" pairs; a pattern may list several
-// wildcards separated by ";". On OK the default extension is appended when the typed name
-// has none, a save with OFN_OVERWRITEPROMPT asks before replacing a file, and the chosen
-// folder stays the current folder (unless OFN_NOCHANGEDIR); Cancel restores the folder. A
-// name typed with a folder that does not exist is taken as typed, folder and all, so that
-// opening or saving it fails with the system's reason for the caller to report.
+// wildcards separated by ";"; the dialog keeps its own copy of them, so the caller's filter
+// text may go away once the dialog is built. On OK the default extension is appended when the
+// typed name has none, a save with OFN_OVERWRITEPROMPT asks before replacing a file, and the
+// chosen folder stays the current folder (unless OFN_NOCHANGEDIR); Cancel restores the
+// folder. A name typed with a folder that does not exist is taken as typed, folder and all,
+// so that opening or saving it fails with the system's reason for the caller to report.
 
 #include <vector>
 

@@ -1,5 +1,6 @@
 // CFileDialog: typed names with and without extension, the overwrite prompt, folders
-// entered by name, Cancel, and the current folder left where the file was chosen.
+// entered by name, Cancel, the current folder left where the file was chosen, and the files
+// the filter lists, also when the caller's filter text is gone.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -31,6 +32,30 @@ protected:
 
     // The fixture's own folder: the current one during each test.
     CTempWorkingFolder m_folder;
+};
+
+// A file dialog that notes what its lists and read-only box show once it is open.
+struct CListingProbe : CFileDialog {
+    using CFileDialog::CFileDialog;
+    std::vector<CString> m_files;
+    std::vector<CString> m_folders;
+    bool m_bReadOnlyVisible = true;
+    BOOL OnInitDialog() override
+    {
+        CFileDialog::OnInitDialog();
+        auto* pFiles = static_cast<CListBox*>(GetDlgItem(IDC_FILE_FILES));
+        auto* pFolders = static_cast<CListBox*>(GetDlgItem(IDC_FILE_FOLDERS));
+        for (int i = 0; i < pFiles->GetCount(); ++i) {
+            m_files.emplace_back();
+            pFiles->GetText(i, m_files.back());
+        }
+        for (int i = 0; i < pFolders->GetCount(); ++i) {
+            m_folders.emplace_back();
+            pFolders->GetText(i, m_folders.back());
+        }
+        m_bReadOnlyVisible = GetDlgItem(IDC_FILE_READONLY)->IsWindowVisible() != FALSE;
+        return TRUE;
+    }
 };
 
 } // namespace
@@ -99,31 +124,19 @@ TEST_F(CFileDialogTest, CancelReturnsCancelAndRestoresTheFolder)
 TEST_F(CFileDialogTest, ListsFoldersAndTheFilesOfTheFilterWithReadOnlyBoxHidden)
 {
     TouchFile("notes.txt");
-    struct CProbe : CFileDialog {
-        using CFileDialog::CFileDialog;
-        std::vector<CString> m_files;
-        std::vector<CString> m_folders;
-        bool m_bReadOnlyVisible = true;
-        BOOL OnInitDialog() override
-        {
-            CFileDialog::OnInitDialog();
-            auto* pFiles = static_cast<CListBox*>(GetDlgItem(IDC_FILE_FILES));
-            auto* pFolders = static_cast<CListBox*>(GetDlgItem(IDC_FILE_FOLDERS));
-            for (int i = 0; i < pFiles->GetCount(); ++i) {
-                m_files.emplace_back();
-                pFiles->GetText(i, m_files.back());
-            }
-            for (int i = 0; i < pFolders->GetCount(); ++i) {
-                m_folders.emplace_back();
-                pFolders->GetText(i, m_folders.back());
-            }
-            m_bReadOnlyVisible = GetDlgItem(IDC_FILE_READONLY)->IsWindowVisible() != FALSE;
-            return TRUE;
-        }
-    } dlg(TRUE, "brg", nullptr, OFN_HIDEREADONLY, BRG_FILTER);
+    CListingProbe dlg(TRUE, "brg", nullptr, OFN_HIDEREADONLY, BRG_FILTER);
     test::QueueFileDialogCancel();
     dlg.DoModal();
     EXPECT_EQ(dlg.m_files, std::vector<CString>{"old.brg"});
     EXPECT_EQ(dlg.m_folders, (std::vector<CString>{"[..]", "[hands]"}));
     EXPECT_FALSE(dlg.m_bReadOnlyVisible);
+}
+
+TEST_F(CFileDialogTest, ListsByItsOwnCopyOfAFilterTextGoneBeforeItOpens)
+{
+    // The caller's filter text is a temporary, gone when the dialog is shown.
+    CListingProbe dlg(TRUE, "brg", nullptr, OFN_HIDEREADONLY, CString(BRG_FILTER));
+    test::QueueFileDialogCancel();
+    dlg.DoModal();
+    EXPECT_EQ(dlg.m_files, std::vector<CString>{"old.brg"});
 }

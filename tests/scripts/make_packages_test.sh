@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # `make run` asks the package manager only for what building and running the suite needs, and
 # configures a build without GoogleTest or Google Benchmark; `make test` adds the test
-# packages and switches the tests on. The package manager, cmake, ctest and the program are
-# fakes that write down how they were called.
+# packages and switches the tests on; neither asks for clang unless CXX names it. The package
+# manager, cmake, ctest and the program are fakes that write down how they were called.
 set -euo pipefail
+# As a user types them: the compiler and the make settings that the build running this test
+# was given (make hands its command line down through MAKEFLAGS) stay out.
+unset CXX MAKEFLAGS MFLAGS MAKELEVEL
 source_dir=$(cd "${1:-$(dirname "$0")/../..}" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/orvel-make-test.XXXXXX")
 trap 'rm -rf "$work"' EXIT
@@ -53,6 +56,13 @@ for p in clang xvfb openbox; do
 done
 configure_line | grep -q -e '-DORVEL_TESTS=ON' || fail "make test did not switch the tests on: $(configure_line)"
 grep -q '^ctest' "$calls" || fail "make test did not run ctest"
+
+run_make test CXX=clang++
+for p in clang libclang-rt-14-dev libgtest-dev; do
+  has_package "$p" || fail "make test CXX=clang++ did not ask for $p"
+done
+configure_line | grep -q -e '-DCMAKE_CXX_COMPILER=clang++' \
+  || fail "make test CXX=clang++ did not configure with clang: $(configure_line)"
 
 ALL_INSTALLED=1 run_make run
 grep -q '^apt-get' "$calls" && fail "make run called apt-get with every package installed"

@@ -60,22 +60,26 @@ TEST(CVarrowSearch, EveryCorpusPositionGivesThePinnedSequenceAndScore)
 }
 
 // The benchmark positions (bench/varrow_bench.cpp) with the sequences the search found for
-// them before it was made fast, the last two after minutes and gigabytes.
+// them before it was made fast, the last two after minutes and gigabytes: each row is a
+// position as the benchmark lays it out and the score and moves pinned for it.
 TEST(CVarrowSearch, BenchmarkPositionsGiveThePinnedSequences)
 {
-    const char* const LINES[] = {
-        "36A9---- QJ,87,55,TT *247K J1 K 601 d33p-3",
-        "35A72--- 9876,KQJT98,543,7654 *468* J1 K 353 d13d13d13p-3",
-        "356824A7 987654,T9876,QJT9,876543 K*QQJ K1 A 322 d23d23h43h23p-3",
-        "----45-- 432A,65432A,765432A,5432A KKQQJ Q1 K 22 "
-        "d00d00d00d00d11d11d11d11d10d10d22d22d22d22d21d21d20d33d33d33d33d32",
+    struct PinnedSearch {
+        const char* szPosition;
+        const char* szResult;
+    };
+    const PinnedSearch SEARCHES[] = {
+        {"36A9---- QJ,87,55,TT *247K J1 K", "601 d33p-3"},
+        {"35A72--- 9876,KQJT98,543,7654 *468* J1 K", "353 d13d13d13p-3"},
+        {"356824A7 987654,T9876,QJT9,876543 K*QQJ K1 A", "322 d23d23h43h23p-3"},
+        {"----45-- 432A,65432A,765432A,5432A KKQQJ Q1 K",
+         "22 d00d00d00d00d11d11d11d11d10d10d22d22d22d22d21d21d20d33d33d33d33d32"},
     };
     CSearchPositionDlg dlg;
-    for (const char* szLine : LINES) {
-        ASSERT_TRUE(dlg.ReadPosition(szLine)) << szLine;
+    for (const PinnedSearch& search : SEARCHES) {
+        ASSERT_TRUE(dlg.ReadPosition(search.szPosition)) << search.szPosition;
         dlg.Search();
-        EXPECT_EQ(Fields(szLine, CSearchPositionDlg::POSITION_FIELDS, CSearchPositionDlg::LINE_FIELDS),
-                  dlg.WriteResult(1));
+        EXPECT_EQ(search.szResult, dlg.WriteResult(1)) << search.szPosition;
     }
 }
 

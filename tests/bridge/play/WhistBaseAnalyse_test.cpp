@@ -203,3 +203,19 @@ TEST(CWhistBase, SeatThatDidNotFollowInTheCurrentTrickIsKnownVoid)
     EXPECT_EQ(0, engine.GetEstimate(NORTH).GetMaxLength(CLUBS));
     EXPECT_EQ(12, engine.GetEstimate(WEST).GetCardsLeft());
 }
+
+// The table clears its current trick and plays the next one into the same pile, so the places
+// of the seats yet to play may still hold the cards of the trick before; they say nothing.
+TEST(CWhistBase, SeatYetToPlayToAReusedTrickIsNotKnownVoid)
+{
+    CTrickList tricks;
+    CTrick trick = Trick(NORTH, "JH TH 9H 8H");
+    trick.Clear();
+    trick.SetLeader(WEST);
+    AddCards(trick, "5C 2H");
+    CCardPile east = Pile("AC KC QC JC TC 9C 8C AD KD QD AH KH QH");
+
+    CProbeEngine engine(EAST, NO_TRUMPS, &east, &tricks.m_tricks, &trick);
+    EXPECT_TRUE(engine.IsKnownVoid(NORTH, CLUBS));
+    EXPECT_FALSE(engine.IsKnownVoid(SOUTH, CLUBS));
+}
