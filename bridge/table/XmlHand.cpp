@@ -1,5 +1,6 @@
 #include "bridge/table/XmlHand.h"
 
+#include <cctype>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -135,6 +136,58 @@ void AppendBounded(CString& strText, char ch, int nMax)
         strText += ch;
 }
 
+bool IsXmlSpace(char ch)
+{
+    return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\n';
+}
+
+bool IsSignOrNothing(const std::string& strWord)
+{
+    return strWord.empty() || strWord == "-" || strWord == "+";
+}
+
+// The text of a number, gathered a character at a time and kept short however it is padded:
+// blanks before it and zeros before its digits are dropped and a run of blanks is kept as one,
+// so that a value reads the same whatever its padding; the rest is kept, up to a length no
+// number of the format comes near. A blank at its end is no part of it, one inside makes it
+// no number.
+class CXmlNumberText {
+public:
+    void Add(char ch)
+    {
+        const bool bBlank = IsXmlSpace(ch);
+        if (bBlank && (m_strWord.empty() ? !m_bZeroDropped : m_strWord.back() == ' '))
+            return;
+        if (ch == '0' && IsSignOrNothing(m_strWord)) {
+            m_bZeroDropped = true;
+            return;
+        }
+        if (m_bZeroDropped && !std::isdigit(static_cast<unsigned char>(ch)))
+            Keep('0');
+        m_bZeroDropped = false;
+        Keep(bBlank ? ' ' : ch);
+    }
+
+    // The word for ReadFileNumber; an empty text reads as 0, as the format has always read it.
+    std::string Word() const
+    {
+        std::string strWord = m_bZeroDropped ? m_strWord + '0' : m_strWord;
+        if (!strWord.empty() && strWord.back() == ' ')
+            strWord.pop_back();
+        return strWord.empty() ? "0" : strWord;
+    }
+
+private:
+    void Keep(char ch)
+    {
+        if (m_strWord.size() < static_cast<size_t>(MAX_TEXT_LENGTH))
+            m_strWord += ch;
+    }
+
+    std::string m_strWord;
+    bool m_bZeroDropped = false;
+};
+
 } // namespace
 
 void WriteXmlHand(std::ostream& os, const CFileDeal& deal, const CAuction* pAuction)
@@ -214,31 +267,30 @@ CString CXmlHandReader::ReadXmlTag()
     return strTag;
 }
 
-bool CXmlHandReader::ReadXmlText(CString& strText, const CString& strWhere)
+bool CXmlHandReader::ScanXmlText(const CString& strWhere, const std::function<void(char)>& take)
 {
-    strText.Empty();
     for (int ch = NextChar(); ch != NO_MORE_INPUT; ch = NextChar()) {
         if (ch == '<')
             return true;
-        AppendBounded(strText, static_cast<char>(ch), MAX_TEXT_LENGTH);
+        take(static_cast<char>(ch));
     }
     // A text cut off by the end of the file may be cut short: "60" read as "6".
     return Fail("the file ends inside " + strWhere);
 }
 
+bool CXmlHandReader::ReadXmlText(CString& strText, const CString& strWhere)
+{
+    strText.Empty();
+    return ScanXmlText(strWhere, [&](char ch) { AppendBounded(strText, ch, MAX_TEXT_LENGTH); });
+}
+
 bool CXmlHandReader::ReadXmlInt(int nMin, int nMax, const CString& strWhat, int& nValue)
 {
-    CString strText;
-    if (!ReadXmlText(strText, strWhat))
+    CXmlNumberText number;
+    if (!ScanXmlText(strWhat, [&](char ch) { number.Add(ch); }))
         return false;
-    std::string strWord(strText);
-    const size_t nFirst = strWord.find_first_not_of(" \t\r\n");
-    const size_t nLast = strWord.find_last_not_of(" \t\r\n");
-    // An empty value reads as 0, as the format has always read it.
-    strWord = nFirst == std::string::npos ? std::string("0")
-                                          : strWord.substr(nFirst, nLast - nFirst + 1);
     CString strProblem;
-    return ReadFileNumber(strWord, nMin, nMax, strWhat, nValue, strProblem) || Fail(strProblem);
+    return ReadFileNumber(number.Word(), nMin, nMax, strWhat, nValue, strProblem) || Fail(strProblem);
 }
 
 bool CXmlHandReader::ReadXmlSuit(CCardPile& hand, int nSeat, int nSuit)

@@ -4,6 +4,7 @@
 // "hand.xsl"; Import Xml reads back the dealer, the hands and the scores with a small tag
 // scanner and skips everything else.
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -49,8 +50,9 @@ public:
     // The text up to the next "<", which is consumed, or to the end of the stream; false
     // (a problem naming szWhere) when the stream ends first.
     bool ReadXmlText(CString& strText, const CString& strWhere);
-    // The whole number ReadXmlText gives (white space around it allowed; an empty text is 0),
-    // which must lie in nMin..nMax; strWhat names it in the problem otherwise.
+    // The whole number in the text up to the next "<" (white space around it and zeros before
+    // its digits allowed, however many; an empty text is 0), which must lie in nMin..nMax;
+    // strWhat names it in the problem otherwise.
     bool ReadXmlInt(int nMin, int nMax, const CString& strWhat, int& nValue);
     // The blank-separated ranks up to the next "<", dealt to hand as cards of nSuit. A word
     // that is not a rank's text byte for byte (a NUL or any byte no rank holds inside it) is
@@ -71,6 +73,9 @@ public:
 private:
     // The next character, or -1 at the end of the stream.
     int NextChar();
+    // Hands each character up to the next "<" (which is consumed) to take; false (a problem
+    // naming strWhere) when the stream ends first.
+    bool ScanXmlText(const CString& strWhere, const std::function<void(char)>& take);
     // Records the first problem, on the current line; returns false.
     bool Fail(const CString& strWhat);
 

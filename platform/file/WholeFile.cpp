@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/file/DiskSync.h"
+
 namespace plat {
 
 namespace {
@@ -162,7 +164,7 @@ void CTemporaryFile::TakeMode(const struct stat& existing)
 int CTemporaryFile::Replace(const std::string& strTarget, const std::string& strContents)
 {
     int nError = 0;
-    if (!WriteAll(m_fd, strContents) || ::fsync(m_fd) != 0)
+    if (!WriteAll(m_fd, strContents) || !CDiskSync::Current().SyncFile(m_fd, m_strPath))
         nError = errno;
     if (::close(m_fd) != 0 && nError == 0)
         nError = errno;
@@ -170,6 +172,8 @@ int CTemporaryFile::Replace(const std::string& strTarget, const std::string& str
     if (nError == 0 && ::rename(m_strPath.c_str(), strTarget.c_str()) != 0)
         nError = errno;
     m_bPlaced = nError == 0;
+    if (m_bPlaced)
+        CDiskSync::Current().SyncFolder(FolderOf(strTarget));
     return nError;
 }
 
@@ -215,30 +219,6 @@ int RoomRefusal(int fd, size_t nSize)
         return 0;
     // Where nothing can be reserved, the writes find out.
     return errno == EOPNOTSUPP || errno == ENOSYS ? 0 : errno;
-}
-
-// Writes strContents over the regular file strTarget itself, once they are known to fit, and
-// flushes it: every name of the file shows them, and its owner and permissions stay.
-FileResult WriteInPlace(const std::string& strTarget, const std::string& strContents)
-{
-    // The file may have been swapped for a pipe or a link since it was looked at: opened
-    // without waiting for a reader or following a link, and looked at again.
-    const int fd = ::open(strTarget.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return Failed(FileResult::Step::Open, errno);
-    struct stat opened;
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        ::close(fd);
-        return Failed(FileResult::Step::NotRegular, 0);
-    }
-    int nError = RoomRefusal(fd, strContents.size());
-    if (nError == 0 &&
-        (!WriteAll(fd, strContents) ||
-         ::ftruncate(fd, static_cast<off_t>(strContents.size())) != 0 || ::fsync(fd) != 0))
-        nError = errno;
-    if (::close(fd) != 0 && nError == 0)
-        nError = errno;
-    return Written(nError);
 }
 
 } // namespace
@@ -294,6 +274,33 @@ FileResult ReadWholeFile(const std::string& strPath, size_t nMaxBytes, std::stri
     return FileResult();
 }
 
+FileResult WriteFileInPlace(const std::string& strPath, const std::string& strContents)
+{
+    // The file may have been swapped for a pipe or a link since it was looked at: opened
+    // without waiting for a reader or following a link, and looked at again.
+    const int fd = ::open(strPath.c_str(), O_WRONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return Failed(FileResult::Step::Open, errno);
+    struct stat opened;
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        ::close(fd);
+        return Failed(FileResult::Step::NotRegular, 0);
+    }
+    int nError = RoomRefusal(fd, strContents.size());
+    if (nError == 0 &&
+        (!WriteAll(fd, strContents) ||
+         ::ftruncate(fd, static_cast<off_t>(strContents.size())) != 0 ||
+         !CDiskSync::Current().SyncFile(fd, strPath)))
+        nError = errno;
+    if (::close(fd) != 0 && nError == 0)
+        nError = errno;
+    // The file keeps its name, but that name may not have reached the disk yet when the file
+    // is new from another program.
+    if (nError == 0)
+        CDiskSync::Current().SyncFolder(FolderOf(strPath));
+    return Written(nError);
+}
+
 FileResult WriteFileAtomically(const std::string& strPath, const std::string& strContents,
                                FileAccess access)
 {
@@ -335,7 +342,7 @@ FileResult WriteWholeFile(const std::string& strPath, const std::string& strCont
             return Written(temp.Replace(strTarget, strContents));
         }
     }
-    return WriteInPlace(strTarget, strContents);
+    return WriteFileInPlace(strTarget, strContents);
 }
 
 } // namespace plat

@@ -3,7 +3,8 @@
 //
 // Writing atomically never leaves a file half written: the new contents go to a temporary
 // file in the same folder, every write is checked and the data flushed to disk, and only then
-// is the temporary file renamed over the old one. On any failure the old file is untouched
+// is the temporary file renamed over the old one; the folder is flushed last, so that the
+// rename, too, outlasts a power cut (DiskSync.h). On any failure the old file is untouched
 // and the temporary file removed. The settings file is written so.
 //
 // Writing a whole file, as the games save theirs, keeps what a plain write keeps: it refuses
@@ -80,5 +81,13 @@ FileResult WriteFileAtomically(const std::string& strPath, const std::string& st
 // A new file is created atomically with the permissions of access.
 FileResult WriteWholeFile(const std::string& strPath, const std::string& strContents,
                           FileAccess access);
+
+// The step WriteWholeFile takes where a rename would not keep the file: writes strContents
+// over the existing regular file at strPath itself (a link at strPath is not followed), once
+// the file-size limit and the disk space let them fit, truncates what is left of the old
+// contents and flushes the file, then its folder. What the path names is looked at again once
+// it is open, as it may have been swapped since the caller looked: anything but a regular
+// file fails at the NotRegular step untouched, a link at the Open step.
+FileResult WriteFileInPlace(const std::string& strPath, const std::string& strContents);
 
 } // namespace plat

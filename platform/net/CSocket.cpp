@@ -172,15 +172,17 @@ CSocket::WaitResult CSocket::WaitUntil(short nEvents, Deadline deadline, const s
             result = WaitResult::Cancelled;
             break;
         }
-        if (bMessage)
-            continue;
         if (isReady())
             break;
+        // Looked at after every message too: while the mouse moves, messages may keep coming
+        // for longer than any wait may last.
         const auto remaining = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         if (remaining.count() <= 0) {
             result = WaitResult::TimedOut;
             break;
         }
+        if (bMessage)
+            continue;
         plat::CMessageQueue::Get().Wait(static_cast<int>(std::min<long long>(remaining.count(), INT_MAX)));
         if (!*pAlive)
             return WaitResult::Destroyed;

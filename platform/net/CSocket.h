@@ -1,11 +1,11 @@
 #pragma once
 // CSocket: the blocking socket of the game code. Connect, Send and Receive wait until they
 // are done, dispatching window messages meanwhile so the program stays responsive, and give
-// up after a bounded time (a name server, a peer that never answers or a peer that stops
-// reading cannot hold the caller for ever). They wait in the message loop's one wait, on the
-// socket (or its host's lookup) together with the window system and the end signals, so a
-// wait costs no wake-ups of its own. Notifications arrive as for CAsyncSocket; none are
-// delivered for this socket while one of its own calls waits.
+// up after a bounded time, however many messages arrive meanwhile (a name server, a peer that
+// never answers or a peer that stops reading cannot hold the caller for ever). They wait in
+// the message loop's one wait, on the socket (or its host's lookup) together with the window
+// system and the end signals, so a wait costs no wake-ups of its own. Notifications arrive as
+// for CAsyncSocket; none are delivered for this socket while one of its own calls waits.
 //
 // A waiting call is cancelled, and fails with WSAEINTR, when its socket is closed or deleted
 // (by a handler the wait ran), when the program quits, or by CancelBlockingCalls.
@@ -47,9 +47,10 @@ private:
     static Deadline NewDeadline();
     // Dispatches messages and waits in the loop, which watches nEvents of the socket (poll
     // bits; 0: nothing of the socket itself), until isReady says the wait is over, the
-    // deadline passes or the call is cancelled. Looks at the socket after every look for
-    // messages, as the idle sources run there. Destroyed means the object is gone and must
-    // not be touched.
+    // deadline passes or the call is cancelled. Looks at the socket and the deadline after
+    // every look for messages, as the idle sources run there, whether or not it found one:
+    // messages that keep coming do not keep it waiting. Destroyed means the object is gone
+    // and must not be touched.
     WaitResult WaitUntil(short nEvents, Deadline deadline, const std::function<bool()>& isReady);
     // Waits until the socket shows one of nEvents.
     WaitResult WaitFor(short nEvents, Deadline deadline);

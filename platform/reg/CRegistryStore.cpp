@@ -11,6 +11,8 @@
 namespace {
 
 const char KEY_SEPARATOR = '\\';
+// Editors on some systems begin a text file with the UTF-8 byte-order mark.
+const std::string BYTE_ORDER_MARK = "\xEF\xBB\xBF";
 const char* const ROOT_KEY_NAME = "HKEY_CURRENT_USER";
 // Folders the store creates hold one user's settings: nobody else reads them.
 const mode_t FOLDER_MODE = 0700;
@@ -202,7 +204,8 @@ bool CRegistryStore::Parse(const std::string& strText)
     bool bWhole = true;
     bool bInKey = false;
     std::string strKeyPath;
-    std::istringstream lines(strText);
+    const bool bMarked = strText.compare(0, BYTE_ORDER_MARK.size(), BYTE_ORDER_MARK) == 0;
+    std::istringstream lines(strText.substr(bMarked ? BYTE_ORDER_MARK.size() : 0));
     std::string strLine;
     while (std::getline(lines, strLine)) {
         while (!strLine.empty() && IsTrailingJunk(strLine.back()))

@@ -32,7 +32,8 @@ public:
 
     // Replaces everything held with what strText describes (the file's contents): every
     // header and value line, whatever junk stands before it on its line; lines that make no
-    // sense are skipped. False when any was skipped or had junk before it.
+    // sense are skipped. False when any was skipped or had junk before it. A byte-order mark
+    // at the start is no junk: it is skipped.
     bool Parse(const std::string& strText);
     // The file's contents for everything held.
     std::string Format() const;

@@ -1,12 +1,15 @@
 #include "platform/reg/registry.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <set>
 #include <unordered_set>
 
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/reg/CRegistryStore.h"
@@ -47,14 +50,37 @@ void TellOnce(const std::string& strLine)
         std::fprintf(stderr, "%s\n", strLine.c_str());
 }
 
-// The name a settings file that was not read whole is kept under: beside the file the
-// settings path names (the target of a link).
-std::string KeptName(const std::string& strFile)
+// The file the settings path names: the target of a link, which is what a write replaces.
+std::string SettingsTarget(const std::string& strFile)
 {
     char* szTarget = ::realpath(strFile.c_str(), nullptr);
     const std::string strTarget = szTarget != nullptr ? szTarget : strFile;
     std::free(szTarget);
-    return strTarget + DAMAGED_SUFFIX;
+    return strTarget;
+}
+
+// The name a settings file that was not read whole is kept under, beside the file the
+// settings path names: its name followed by ".damaged", or by ".damaged.1", ".damaged.2" and
+// so on when copies were kept before, as the oldest copy may be the one that still holds
+// what the person had set.
+std::string KeptName(const std::string& strFile)
+{
+    const std::string strFirst = SettingsTarget(strFile) + DAMAGED_SUFFIX;
+    std::string strKept = strFirst;
+    struct stat info;
+    for (unsigned nCopy = 1; ::lstat(strKept.c_str(), &info) == 0; ++nCopy)
+        strKept = strFirst + "." + std::to_string(nCopy);
+    return strKept;
+}
+
+// Renames strFrom to strTo unless something stands at strTo by now (another run may have
+// kept its copy there since the name was chosen).
+bool RenameWithoutReplacing(const std::string& strFrom, const std::string& strTo)
+{
+    if (::renameat2(AT_FDCWD, strFrom.c_str(), AT_FDCWD, strTo.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    // A file system that cannot promise it: the name was found free just before.
+    return (errno == EINVAL || errno == ENOSYS) && std::rename(strFrom.c_str(), strTo.c_str()) == 0;
 }
 
 // Reads the settings file into the store, telling of a file that could not be read whole.
@@ -91,9 +117,9 @@ bool SaveFile(const std::string& strFile)
 {
     if (LastFileState() == CRegistryStore::FileState::Whole)
         return Store().Save(strFile);
+    const std::string strTarget = SettingsTarget(strFile);
     const std::string strKept = KeptName(strFile);
-    const std::string strTarget = strKept.substr(0, strKept.size() - std::strlen(DAMAGED_SUFFIX));
-    if (std::rename(strTarget.c_str(), strKept.c_str()) != 0)
+    if (!RenameWithoutReplacing(strTarget, strKept))
         return false;
     if (!Store().Save(strFile)) {
         std::rename(strKept.c_str(), strTarget.c_str());

@@ -24,7 +24,9 @@
 // A file that is no regular file, or cannot be read, gives the defaults and is never
 // replaced: writes fail with ERROR_WRITE_FAULT. A file too large or damaged gives what could
 // be read (nothing, when too large); before it is first rewritten it is kept beside itself
-// under its name followed by ".damaged". Each of these is told once on standard error.
+// under its name followed by ".damaged", or by ".damaged.1", ".damaged.2" and so on: a copy
+// kept before is never replaced. Each of these is told once on standard error, with the name
+// the copy is kept under.
 
 #include <string>
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,6 +49,26 @@ public:
 
 private:
     mode_t m_nOld;
+};
+
+// While it lives, the writer's flushes are written down instead of reaching the disk: a file's
+// as "file: " and what it held then, a folder's as "folder ", its path and how many names it held.
+class CFlushRecorder : public plat::CDiskSync {
+public:
+    CFlushRecorder() { Replace(this); }
+    ~CFlushRecorder() override { Replace(nullptr); }
+    bool SyncFile(int fd, const std::string&) override
+    {
+        // Read through a descriptor of its own: the writer's is open for writing only.
+        m_flushes.push_back("file: " + ReadBytes(("/proc/self/fd/" + std::to_string(fd)).c_str()));
+        return true;
+    }
+    void SyncFolder(const std::string& strFolder) override
+    {
+        m_flushes.push_back("folder " + strFolder + " " + std::to_string(FileNamesIn(strFolder).size()));
+    }
+
+    std::vector<std::string> m_flushes;
 };
 
 } // namespace
@@ -208,4 +229,39 @@ TEST(WholeFile, ASaveKeepsEveryNameTheOwnerAndTheModeWritingInPlaceWhereARenameW
     EXPECT_EQ(std::vector<std::string>{"mine.brg"}, FileNamesIn(strFolder + "/locked"));
     if (!bRoot)
         GTEST_SKIP() << "the rows of files another user owns need root";
+}
+
+// Every way through the writer (a new file, one replaced, one written in place as it has a
+// second name) flushes the file once it holds the new contents whole, the old tail cut off,
+// and then the folder, once the file's name shows them and no temporary file is left there.
+TEST(WholeFile, EverySaveFlushesTheWholeNewFileThenItsFolder)
+{
+    CTempWorkingFolder folder;
+    const std::pair<const char*, const char*> saves[] = {{"registry", "new settings"}, {"registry", "replaced"},
+        {"hand.brg", "new hand"}, {"hand.brg", "replaced hand"}, {"hand.brg", "in place"}};
+    for (const auto& [szFile, szContents] : saves) {
+        ASSERT_TRUE(std::string(szContents) != "in place" || ::link(szFile, "copy.brg") == 0);
+        CFlushRecorder recorder;
+        // The settings are written atomically, the games' files as whole files.
+        const bool bSettings = std::string(szFile) == "registry";
+        EXPECT_TRUE((bSettings ? plat::WriteFileAtomically(szFile, szContents, FileAccess::Private)
+                               : plat::WriteWholeFile(szFile, szContents, FileAccess::Shared)).Succeeded());
+        const std::vector<std::string> expected = {std::string("file: ") + szContents,
+                                                   "folder . " + std::to_string(FileNamesIn(".").size())};
+        EXPECT_EQ(expected, recorder.m_flushes) << szContents;
+    }
+    EXPECT_EQ("in place", ReadBytes("copy.brg"));
+}
+
+// What the path names is looked at again once it is open for a write in place: a pipe swapped
+// in since the caller looked is not written, nor its reader given a byte.
+TEST(WholeFile, AWriteInPlaceWritesOnlyARegularFileAsOpened)
+{
+    CTempWorkingFolder folder;
+    ASSERT_EQ(0, ::mkfifo("pipe.brg", 0600));
+    const int fdReader = ::open("pipe.brg", O_RDONLY | O_NONBLOCK);
+    EXPECT_EQ(FileResult::Step::NotRegular, plat::WriteFileInPlace("pipe.brg", "deal").step);
+    char ch = 0;
+    EXPECT_EQ(0, ::read(fdReader, &ch, 1));
+    ::close(fdReader);
 }

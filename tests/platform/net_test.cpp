@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <arpa/inet.h>
@@ -14,6 +15,7 @@
 #include "platform/backend/backend.h"
 #include "platform/net.h"
 #include "platform/net/CHostLookup.h"
+#include "platform/wnd/CWnd.h"
 #include "tests/support/Loopback.h"
 #include "tests/support/RunLoop.h"
 
@@ -150,6 +152,27 @@ public:
 
 private:
     bool& m_bDestroyed;
+};
+
+// A window that gets a message every 10 ms, nMessages in all, as a moving mouse would send
+// them: each one it gets posts the next, so the queue is never empty until the last.
+class CMessageStream : public CWnd {
+public:
+    explicit CMessageStream(int nMessages) : m_nLeft(nMessages)
+    {
+        CreateEx(0, "stream", WS_POPUP, CRect(0, 0, 10, 10), nullptr, 0);
+        PostMessage(WM_USER);
+    }
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_USER && --m_nLeft > 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            PostMessage(WM_USER);
+        }
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
+    int m_nLeft;
 };
 
 // A listening socket on an ephemeral loopback port.
@@ -330,6 +353,22 @@ TEST_F(CSocketTest, BlockingSendToAPeerThatStopsReadingGivesUpInBoundedTime)
     EXPECT_GT(nSent, 0);
     EXPECT_LT(nSent, static_cast<int>(flood.size()));
     EXPECT_EQ(WSAETIMEDOUT, CSocket::GetLastError());
+}
+
+// A blocking read ends by its limit however many messages arrive meanwhile, which it
+// dispatches all the while (a connect waits in the same way).
+TEST_F(CSocketTest, AWaitEndsByItsLimitWhileMessagesKeepComing)
+{
+    constexpr int MESSAGES = 150;
+    CRecordingSocket client;
+    ConnectClient(client);
+    CSocket::SetBlockingTimeout(200);
+    CMessageStream stream(MESSAGES);
+    char buffer[16];
+    EXPECT_EQ(SOCKET_ERROR, client.Receive(buffer, sizeof buffer));
+    EXPECT_EQ(WSAETIMEDOUT, CSocket::GetLastError());
+    EXPECT_LT(stream.m_nLeft, MESSAGES) << "no message was dispatched";
+    EXPECT_GT(stream.m_nLeft, 0) << "the wait lasted as long as the messages came";
 }
 
 TEST_F(CSocketTest, AsyncConnectReportsOnConnectThenOnSend)

@@ -199,6 +199,31 @@ TEST_F(Registry, DamagedFileKeepsTheLinesThatMakeSense)
     EXPECT_EQ(strDamaged, std::string(std::istreambuf_iterator<char>(kept), {}));
 }
 
+// Junk before a header or a value line is damage, though the line is read; a byte-order mark
+// that an editor put at the start is not. Each damaged file is told and kept beside the copies
+// kept before, under the first number free, and rewritten; a whole one is just rewritten.
+TEST_F(Registry, JunkIsDamageKeptBesideEarlierCopiesAByteOrderMarkIsNot)
+{
+    const std::string strKey = "[HKEY_CURRENT_USER\\Software\\Orvel\\velm]\n", strValue = "\"A\"=\"1\"\n";
+    const std::pair<std::string, const char*> files[] = {{"\xEF\xBB\xBF" + strKey + strValue, nullptr},
+        {strKey + "junk" + strValue, ".damaged"}, {"junk" + strKey + strValue, ".damaged.1"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF" + strKey + strValue, ".damaged.2"}};
+    for (const auto& [strFile, szKept] : files) {
+        WriteFile(strFile);
+        testing::internal::CaptureStderr();
+        HKEY hKey = CreateSuiteKey();
+        EXPECT_EQ("1", QueryText(hKey, "A"));
+        EXPECT_EQ(ERROR_SUCCESS, SetText(hKey, "B", "2"));
+        RegCloseKey(hKey);
+        const std::string strTold = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(szKept ? "Settings file " + FilePath() + ": lines that made no sense were skipped; it is kept as " +
+                               FilePath() + szKept + " at the next save.\n" : "", strTold);
+        EXPECT_EQ(strKey + strValue + "\"B\"=\"2\"\n", ReadFile());
+    }
+    const std::vector<std::string> names = {"registry", "registry.damaged", "registry.damaged.1", "registry.damaged.2"};
+    EXPECT_EQ(names, FileNamesIn(RootFolder() + "/orvelbridge"));
+}
+
 // Only a regular file, or a link to one (written through), is read. Anything else gives the
 // defaults and is never written; a file too large to be settings is kept as registry.damaged
 // before it is replaced. Each is told in one line on standard error. None may make a read

@@ -251,6 +251,27 @@ TEST(CXmlHand, DamagedContentsAreRefusedWithWhatIsWrongAndWhere)
     }
 }
 
+// A value is read whole however many blanks or zeros pad it; padding makes no number of what
+// is none (-1: refused).
+TEST(CXmlHand, ScoresAreReadWholeWhateverTheirPadding)
+{
+    const std::string strFile = Export(DealtDeal(0)), strAbove = "<above>250</above>";
+    const std::string strZeros(300, '0'), strBlanks(300, ' ');
+    const std::pair<std::string, int> rows[] = {
+        {strZeros + "30", 30}, {std::string(250, '0') + "30", 30}, {"-" + strZeros + "0", 0}, {strZeros, 0},
+        {strBlanks + "\n30" + strBlanks, 30}, {strBlanks, 0}, {"+0030", 30}, {"3 0", -1}, {"0-30", -1},
+        {"0 30", -1}, {strZeros + " 30", -1}, {"30" + strBlanks + "x", -1}};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const auto& [strText, nValue] = rows[i];
+        std::string strPadded = strFile;
+        strPadded.replace(strPadded.find(strAbove), strAbove.size(), "<above>" + strText + "</above>");
+        const CImport import(strPadded);
+        EXPECT_EQ(nValue >= 0 ? "" : "line 36: North/South's points above the line must be a number",
+                  std::string(import.strProblem)) << i;
+        EXPECT_EQ(std::max(nValue, 0), import.deal.nScores[0][SCORE_ABOVE]) << i;
+    }
+}
+
 TEST(CXmlHand, TruncatedFilesAreRefusedOrGiveTheWholeDealAndHostileOnesEndSafely)
 {
     const CFileDeal deal = DealtDeal(2);
