@@ -388,7 +388,7 @@ void ResetDriver()
     s_activeScripts.clear();
     // Emptied directly rather than by peeking: a peek makes a fresh WM_PAINT for every
     // invalid window each time, so removing without dispatching would never run dry.
-    CInputRouter::ForgetAll();
+    CInputRouter::Reset();
     CMessageQueue::Get().DiscardPosted();
     SetFocusWindow(nullptr);
     SetCaptureWindow(nullptr);

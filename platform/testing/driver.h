@@ -96,7 +96,8 @@ bool SaveWindowPng(CWnd* pWnd, const char* szPath);
 // current folder).
 CString BuildFolderPath(const char* szName);
 
-// Forgets answers, records, scripts, queued input and posted messages, and clears focus,
+// Forgets answers, records, scripts, queued input and posted messages, puts the input router
+// back as the program starts (no key or button held, no key pressed yet), and clears focus,
 // capture and the Sleep record; the test support calls it around each test. What was
 // queued is dropped, not dispatched. Windows stay, and an invalid one is painted by the
 // next loop: a test suite may keep one from test to test.
