@@ -312,8 +312,13 @@ bool CInputRouter::IsClosingKey(HWND hTop, UINT nKey)
 {
     const CWinApp* pApp = AfxGetApp();
     const CWnd* pMainWnd = pApp != nullptr ? pApp->m_pMainWnd : nullptr;
-    return nKey == VK_ESCAPE && pMainWnd != nullptr && hTop != nullptr && hTop == pMainWnd->m_hWnd &&
-           IsLiveWindow(hTop) && hTop->m_kind == WindowKind::Dialog && hTop->m_bEnabled;
+    if (pMainWnd == nullptr || hTop == nullptr || hTop != pMainWnd->m_hWnd || !IsLiveWindow(hTop) ||
+        hTop->m_kind != WindowKind::Dialog || !hTop->m_bEnabled)
+        return false;
+    if (nKey == VK_ESCAPE)
+        return true;
+    const HWND hButton = EnterButton(hTop);
+    return nKey == VK_RETURN && (hButton == nullptr || (hButton->m_nID == IDOK && IsEnabledInTree(hButton)));
 }
 
 bool CInputRouter::HasClosingKey()

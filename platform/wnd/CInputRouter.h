@@ -49,7 +49,8 @@ public:
     static bool HasPending();
 
     // Whether key nKey pressed in hTop ends the program at once: Escape in the application's
-    // main window while it is a dialog that takes input.
+    // main window while it is a dialog that takes input, and Enter there when it acts as OK
+    // (no other button of the dialog takes it).
     static bool IsClosingKey(HWND hTop, UINT nKey);
     // Whether the raw input holds the press of such a key.
     static bool HasClosingKey();

@@ -227,10 +227,9 @@ bool HandleDialogKey(HWND hFrom, UINT nKey)
     HWND hDialog = GetTopLevel(hFrom);
     if (hDialog == nullptr || hDialog->m_kind != WindowKind::Dialog)
         return false;
-    HWND hFocus = GetFocusWindow();
     switch (nKey) {
     case VK_RETURN: {
-        HWND hButton = IsPushButton(hFocus) && IsSelfOrDescendant(hDialog, hFocus) ? hFocus : FindDefaultButton(hDialog);
+        HWND hButton = EnterButton(hDialog);
         if (hButton != nullptr && !IsEnabledInTree(hButton))
             return true;
         SendClick(hDialog, hButton != nullptr ? hButton->m_nID : IDOK, hButton);
@@ -245,6 +244,12 @@ bool HandleDialogKey(HWND hFrom, UINT nKey)
     default:
         return false;
     }
+}
+
+HWND EnterButton(HWND hDialog)
+{
+    HWND hFocus = GetFocusWindow();
+    return IsPushButton(hFocus) && IsSelfOrDescendant(hDialog, hFocus) ? hFocus : FindDefaultButton(hDialog);
 }
 
 bool HandleMenuKey(HWND hFrom, UINT nKey)

@@ -34,6 +34,9 @@ bool ShowWindowHandle(HWND hWnd, int nCmdShow);
 void PaintNonClient(HWND hWnd);
 // A key a control did not use: the dialog keys of its top-level dialog. True when used.
 bool HandleDialogKey(HWND hFrom, UINT nKey);
+// The button Enter presses in hDialog: the push button with the focus, else the default
+// button; nullptr when there is neither, and Enter then acts as OK.
+HWND EnterButton(HWND hDialog);
 // Alt-key combinations: Alt+Space opens the system menu, Alt+letter the menu bar's popup
 // with that mnemonic, Alt+F4 closes. True when used.
 bool HandleMenuKey(HWND hFrom, UINT nKey);

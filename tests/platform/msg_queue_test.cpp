@@ -342,7 +342,8 @@ TEST(Sleep, InstantSleepCountsCallsAndMilliseconds)
 // A pause ends as soon as a close request, a quit or an end signal waits, however long it
 // was to be, and the close request is then there to be taken: a close box (also one the
 // window system read while the program drew), a close message, or Escape in the main dialog,
-// which ends the program. Escape elsewhere lets the pause run.
+// which ends the program, as Enter there does unless it presses a button other than OK.
+// Escape elsewhere lets the pause run.
 TEST(Sleep, EndsOnceACloseAQuitOrAnEndSignalWaits)
 {
     fixture::RegisterEveryControlTemplate();
@@ -367,6 +368,10 @@ TEST(Sleep, EndsOnceACloseAQuitOrAnEndSignalWaits)
         {[&] { plat::test::PressKey(&main, VK_ESCAPE); }, WM_KEYDOWN, true},
         {[&] { backend.HoldKey(main.m_hWnd, VK_ESCAPE, true); }, WM_KEYDOWN, true},
         {[&] { plat::test::PressKey(&other, VK_ESCAPE); }, 0, false},
+        {[&] { main.GetDlgItem(fixture::IDC_NAME)->SetFocus(); plat::test::PressKey(&main, VK_RETURN); }, WM_KEYDOWN, true},
+        {[&] { backend.HoldKey(main.m_hWnd, VK_RETURN, true); }, WM_KEYDOWN, true},
+        {[&] { main.GetDlgItem(fixture::IDC_ASK)->SetFocus(); plat::test::PressKey(&main, VK_RETURN); }, 0, false},
+        {[&] { plat::test::PressKey(&other, VK_RETURN); }, 0, false},
         // The signal comes while the pause runs.
         {[] { plat::WatchEndSignals(); std::thread([] { usleep(20000); kill(getpid(), SIGTERM); }).detach(); }, 0, true},
     };
