@@ -30,7 +30,8 @@ void Drag(CWnd* pWnd, CPoint ptFrom, CPoint ptTo, int nSteps = 4);
 bool ClickControl(CWnd* pDialog, UINT nID);
 // A key pressed and released in pWnd's top-level window (to its focused control).
 void PressKey(CWnd* pWnd, UINT nKey);
-// Alt held while nKey is pressed (menu mnemonics, Alt+Space).
+// Alt held while nKey is pressed (menu and dialog mnemonics, Alt+Space); a letter key also
+// sends its character, as the window system does, for the windows to leave untyped.
 void PressAltKey(CWnd* pWnd, UINT nKey);
 // Types UTF-8 text character by character.
 void TypeText(CWnd* pWnd, const char* szText);

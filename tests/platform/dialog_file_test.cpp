@@ -1,5 +1,6 @@
 // CFileDialog: typed names with and without extension, the overwrite prompt, folders
-// entered by name, Cancel, and the current folder left where the file was chosen.
+// entered by name, Cancel, the current folder left where the file was chosen, and the
+// labels' letters.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -126,4 +127,31 @@ TEST_F(CFileDialogTest, ListsFoldersAndTheFilesOfTheFilterWithReadOnlyBoxHidden)
     EXPECT_EQ(dlg.m_files, std::vector<CString>{"old.brg"});
     EXPECT_EQ(dlg.m_folders, (std::vector<CString>{"[..]", "[hands]"}));
     EXPECT_FALSE(dlg.m_bReadOnlyVisible);
+}
+
+// Alt and a label's underlined letter move the keyboard to the control the label names,
+// and the letter is typed nowhere: the name field keeps its text throughout.
+TEST_F(CFileDialogTest, AltAndALabelsLetterMoveTheKeyboardToItsControlWithoutTypingIt)
+{
+    struct CShown : CFileDialog {
+        using CFileDialog::CFileDialog;
+        BOOL Show() { return CreateIndirect(m_pIndirectTemplate) && !ShowWindow(SW_SHOW); }
+    } dlg(FALSE, "brg", "deal", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, BRG_FILTER);
+    ASSERT_TRUE(dlg.Show());
+    test::RunUntilIdle();
+    ASSERT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(CFileDialog::IDC_FILE_NAME));
+    const struct {
+        UINT nKey;
+        int nID;
+    } steps[] = {{'T', CFileDialog::IDC_FILE_TYPES},   {'N', CFileDialog::IDC_FILE_NAME},
+                 {'F', CFileDialog::IDC_FILE_FOLDERS}, {'I', CFileDialog::IDC_FILE_FILES},
+                 {'N', CFileDialog::IDC_FILE_NAME},    {'Q', CFileDialog::IDC_FILE_NAME}};
+    for (const auto& step : steps) {
+        test::PressAltKey(&dlg, step.nKey);
+        test::RunUntilIdle();
+        EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(step.nID)) << static_cast<char>(step.nKey);
+    }
+    CString strName;
+    dlg.GetDlgItemText(CFileDialog::IDC_FILE_NAME, strName);
+    EXPECT_EQ(strName, "deal");
 }
