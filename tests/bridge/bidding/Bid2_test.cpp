@@ -1,6 +1,6 @@
 // The bidding box run headless: which calls it offers, picks and OK, single-click, Escape,
 // the history grid, Hint and the explanations through the message-box record, the same box
-// run turn after turn, review-only runs and the stored rectangle.
+// run turn after turn, review-only runs, the keyboard alone and the stored rectangle.
 
 #include "bridge/bidding/Bid2.h"
 
@@ -13,6 +13,7 @@
 #include "cardtable/RegSettings.h"
 #include "platform/res/resources.h"
 #include "platform/testing/driver.h"
+#include "platform/wnd/WindowTree.h"
 #include "resources/BidPictures.h"
 #include "resources/BiddingTemplate.h"
 #include "tests/bridge/bidding/AuctionText.h"
@@ -86,6 +87,24 @@ protected:
     static bool Enabled(const CBid2& box, int nCode)
     {
         return box.m_bidButtons[ButtonOf(nCode) - IDC_BID_FIRST].IsWindowEnabled() != FALSE;
+    }
+
+    static bool Focused(const CBid2& box, int nCode) { return CWnd::GetFocus() == box.GetDlgItem(ButtonOf(nCode)); }
+
+    // The call button of nCode shows the named picture on screen.
+    static bool Paints(const CBid2& box, int nCode, const char* szName)
+    {
+        const HWND hButton = box.GetDlgItem(ButtonOf(nCode))->m_hWnd;
+        const CSurface* pPicture = AfxFindBitmap(szName);
+        const CSurface& screen = *plat::GetTopLevel(hButton)->m_pSurface;
+        const CPoint ptOrigin = plat::GetClientOrigin(hButton);
+        for (int y = 0; pPicture != nullptr && y < pPicture->GetHeight(); ++y) {
+            for (int x = 0; x < pPicture->GetWidth(); ++x) {
+                if (screen.GetPixel(ptOrigin.x + x, ptOrigin.y + y) != pPicture->GetPixel(x, y))
+                    return false;
+            }
+        }
+        return pPicture != nullptr;
     }
 
     static std::vector<CString> MessageTexts()
@@ -190,6 +209,81 @@ TEST_F(Bid2, EscapeCancelsAndOnlyOkStoresTheBoxRectangle)
     EXPECT_EQ(IDOK, box.DoModal()) << "Enter after a pick confirms it";
     EXPECT_EQ(rectMoved, g_rectBid);
     EXPECT_EQ(BID_1C, box.GetChosenBid().GetCode());
+}
+
+TEST_F(Bid2, TabReachesTheCallsWhichTheArrowsWalkPassingOverTheIllegalOnes)
+{
+    CBid2 box(nullptr, &m_hint);
+    // North one heart, East pass: South may bid one spade or more, or pass.
+    box.Setup(Auction(NORTH, "1H P"), &m_thresholds, FALSE, FALSE);
+    ASSERT_TRUE(box.Create(IDD_BIDDING));
+    box.ShowWindow(SW_SHOW);
+    test::RunUntilIdle();
+    EXPECT_EQ(CWnd::GetFocus(), box.GetDlgItem(IDC_BID_OK)) << "Enter as the box opens presses OK";
+    // OK, Hint, then the calls at the lowest legal one.
+    test::PressKey(&box, VK_TAB);
+    test::PressKey(&box, VK_TAB);
+    test::RunUntilIdle();
+    EXPECT_TRUE(Focused(box, BID_1S));
+    EXPECT_TRUE(Paints(box, BID_1S, "1SF"));
+    const struct {
+        UINT nKey;
+        int nCode;
+    } moves[] = {
+        {VK_RIGHT, BID_2S}, {VK_DOWN, BID_2NT}, {VK_DOWN, BID_3C}, {VK_UP, BID_2NT}, {VK_LEFT, BID_1NT},
+        // No lower no-trump bid is legal.
+        {VK_LEFT, BID_1NT}, {VK_UP, BID_1S},
+        // Up past the illegal bids round to the passes' row, whose double and redouble are not offered.
+        {VK_UP, BID_NOBID}, {VK_RIGHT, BID_NOBID}, {VK_DOWN, BID_1S}, {VK_RIGHT, BID_2S}, {VK_DOWN, BID_2NT},
+    };
+    for (const auto& move : moves) {
+        test::PressKey(&box, move.nKey);
+        test::RunUntilIdle();
+        EXPECT_TRUE(Focused(box, move.nCode)) << move.nKey << " to " << move.nCode;
+    }
+    EXPECT_TRUE(Paints(box, BID_2NT, "2NTF"));
+    EXPECT_TRUE(Paints(box, BID_1S, "1SU"));
+
+    // Tab goes to OK and Hint and back to the call last worked on, which Space picks.
+    for (UINT nKey : {VK_TAB, VK_TAB, VK_TAB, VK_SPACE})
+        test::PressKey(&box, nKey);
+    test::RunUntilIdle();
+    EXPECT_TRUE(Shows(box.m_historyCells[3], "2NTU"));
+    EXPECT_EQ(CWnd::GetFocus(), box.GetDlgItem(IDC_BID_OK)) << "Enter is to confirm the pick";
+    test::PressKey(&box, VK_RETURN);
+    test::RunUntilIdle();
+    EXPECT_FALSE(box.IsWindowVisible());
+    EXPECT_EQ(BID_2NT, box.GetChosenBid().GetCode());
+    EXPECT_TRUE(test::GetMessageBoxes().empty());
+}
+
+TEST_F(Bid2, SpaceOrEnterOnACallActsAsItsClickInEveryMode)
+{
+    const struct {
+        BOOL bReviewOnly;
+        BOOL bSingleClick;
+        std::vector<UINT> keys;
+        int nChosen;
+    } cases[] = {
+        {FALSE, FALSE, {VK_TAB, VK_TAB, VK_DOWN, VK_RETURN, VK_RETURN}, BID_1NT},
+        {FALSE, TRUE, {VK_TAB, VK_TAB, VK_SPACE}, BID_1S},
+        {TRUE, TRUE, {VK_TAB, VK_TAB, VK_SPACE}, BID_NOBID},
+        // The call picks nothing; Tab goes on to OK.
+        {TRUE, FALSE, {VK_TAB, VK_TAB, VK_SPACE, VK_RETURN, VK_TAB, VK_RETURN}, BID_NOBID},
+    };
+    for (const auto& c : cases) {
+        std::vector<test::DialogStep> steps;
+        for (UINT nKey : c.keys)
+            steps.push_back(test::KeyStep(nKey));
+        // Never reached once the keys have closed the box.
+        steps.push_back(test::KeyStep(VK_ESCAPE));
+        test::ScriptNextDialog(IDD_BIDDING, steps);
+        CBid2 box(nullptr, &m_hint);
+        box.Setup(Auction(NORTH, "1H P"), &m_thresholds, c.bReviewOnly, c.bSingleClick);
+        EXPECT_EQ(IDOK, box.DoModal()) << c.bReviewOnly << c.bSingleClick;
+        EXPECT_EQ(c.nChosen, box.GetChosenBid().GetCode()) << c.bReviewOnly << c.bSingleClick;
+    }
+    EXPECT_TRUE(test::GetMessageBoxes().empty());
 }
 
 TEST_F(Bid2, HistoryGridShowsTheAuctionFromTheDealersColumn)
