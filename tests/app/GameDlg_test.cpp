@@ -220,17 +220,17 @@ TEST_F(CGameDlgTest, MovementOfThreeAcrossAndThirtyDownTakesSixDelayedSteps)
 }
 
 // Nor does a card in a hidden window, or one that moves while a close request (the
-// launcher's close box, Escape or Enter, which end the program) or a quit waits: it goes
-// straight to its place, so that the close acts at once.
+// launcher's close box or Escape, which ends the program) or a quit waits: it goes straight
+// to its place, so that the close acts at once.
 TEST_F(CGameDlgTest, NoPositiveDelayOrNoDistanceMovesWithoutSleeping)
 {
-    enum class Place { Apart, Same, Hidden, ClosePending, EscapePending, EnterPending, QuitPending };
+    enum class Place { Apart, Same, Hidden, ClosePending, EscapePending, QuitPending };
     const struct {
         int nDelay;
         Place place;
     } cases[] = {{0, Place::Apart},         {-5, Place::Apart},         {10, Place::Same},
                  {10, Place::Hidden},       {10, Place::ClosePending}, {10, Place::EscapePending},
-                 {10, Place::EnterPending}, {10, Place::QuitPending}};
+                 {10, Place::QuitPending}};
     for (const auto& c : cases) {
         CMainDlg dlgMain;
         CWinApp app;
@@ -246,8 +246,6 @@ TEST_F(CGameDlgTest, NoPositiveDelayOrNoDistanceMovesWithoutSleeping)
                 dlgMain.PostMessage(WM_SYSCOMMAND, SC_CLOSE);
             else if (c.place == Place::EscapePending)
                 PressKey(&dlgMain, VK_ESCAPE);
-            else if (c.place == Place::EnterPending)
-                PressKey(&dlgMain, VK_RETURN);
             else if (c.place == Place::QuitPending)
                 ::PostQuitMessage(0);
         });

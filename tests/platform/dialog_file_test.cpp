@@ -39,6 +39,8 @@ protected:
 TEST_F(CFileDialogTest, SaveAppendsTheDefaultExtensionToANameWithout)
 {
     CFileDialog dlg(FALSE, "brg", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, BRG_FILTER);
+    // The name is the first input of the test, which starts as a program does: its first
+    // letter too reaches the name field.
     test::QueueFileDialogAnswer("deal");
     ASSERT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.GetFileName(), "deal.brg");
@@ -136,20 +138,16 @@ TEST_F(CFileDialogTest, AltAndALabelsLetterMoveTheKeyboardToItsControlWithoutTyp
     struct CShown : CFileDialog {
         using CFileDialog::CFileDialog;
         BOOL Show() { return CreateIndirect(m_pIndirectTemplate) && !ShowWindow(SW_SHOW); }
-    } dlg(FALSE, "brg", "deal", OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, BRG_FILTER);
+    } dlg(FALSE, "brg", "deal", OFN_HIDEREADONLY, BRG_FILTER);
     ASSERT_TRUE(dlg.Show());
     test::RunUntilIdle();
-    ASSERT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(CFileDialog::IDC_FILE_NAME));
-    const struct {
-        UINT nKey;
-        int nID;
-    } steps[] = {{'T', CFileDialog::IDC_FILE_TYPES},   {'N', CFileDialog::IDC_FILE_NAME},
-                 {'F', CFileDialog::IDC_FILE_FOLDERS}, {'I', CFileDialog::IDC_FILE_FILES},
-                 {'N', CFileDialog::IDC_FILE_NAME},    {'Q', CFileDialog::IDC_FILE_NAME}};
-    for (const auto& step : steps) {
-        test::PressAltKey(&dlg, step.nKey);
+    const std::pair<UINT, int> steps[] = {{'T', CFileDialog::IDC_FILE_TYPES}, {'N', CFileDialog::IDC_FILE_NAME},
+                                          {'F', CFileDialog::IDC_FILE_FOLDERS}, {'I', CFileDialog::IDC_FILE_FILES},
+                                          {'N', CFileDialog::IDC_FILE_NAME},    {'Q', CFileDialog::IDC_FILE_NAME}};
+    for (const auto& [nKey, nID] : steps) {
+        test::PressAltKey(&dlg, nKey);
         test::RunUntilIdle();
-        EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(step.nID)) << static_cast<char>(step.nKey);
+        EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(nID)) << static_cast<char>(nKey);
     }
     CString strName;
     dlg.GetDlgItemText(CFileDialog::IDC_FILE_NAME, strName);

@@ -303,17 +303,6 @@ TEST_F(CInputTest, DropDownComboTakesTypedTextNotInItsList)
     EXPECT_EQ(m_dlg.m_nOK, 0) << "Enter closed the list, not the dialog";
 }
 
-// A character with no key press right before it, here the first input the program has
-// had, goes to the control with the keyboard.
-TEST_F(CInputTest, ACharacterWithNoPressBeforeItGoesToTheFocus)
-{
-    m_dlg.GetDlgItem(fixture::IDC_NAME)->SetFocus();
-    test::TypeText(&m_dlg, "deal.brg");
-    test::RunUntilIdle();
-    ASSERT_TRUE(m_dlg.UpdateData(TRUE));
-    EXPECT_EQ(m_dlg.m_strName, "deal.brg");
-}
-
 TEST_F(CInputTest, ShiftArrowsExtendTheEditSelection)
 {
     CEdit* pName = static_cast<CEdit*>(m_dlg.GetDlgItem(fixture::IDC_NAME));

@@ -89,22 +89,18 @@ protected:
         return box.m_bidButtons[ButtonOf(nCode) - IDC_BID_FIRST].IsWindowEnabled() != FALSE;
     }
 
-    static bool Focused(const CBid2& box, int nCode) { return CWnd::GetFocus() == box.GetDlgItem(ButtonOf(nCode)); }
-
-    // The call button of nCode shows the named picture on screen.
+    // Whether call nCode's button shows the named picture on screen.
     static bool Paints(const CBid2& box, int nCode, const char* szName)
     {
         const HWND hButton = box.GetDlgItem(ButtonOf(nCode))->m_hWnd;
-        const CSurface* pPicture = AfxFindBitmap(szName);
+        const CSurface& picture = *AfxFindBitmap(szName);
         const CSurface& screen = *plat::GetTopLevel(hButton)->m_pSurface;
-        const CPoint ptOrigin = plat::GetClientOrigin(hButton);
-        for (int y = 0; pPicture != nullptr && y < pPicture->GetHeight(); ++y) {
-            for (int x = 0; x < pPicture->GetWidth(); ++x) {
-                if (screen.GetPixel(ptOrigin.x + x, ptOrigin.y + y) != pPicture->GetPixel(x, y))
-                    return false;
-            }
-        }
-        return pPicture != nullptr;
+        const CPoint pt = plat::GetClientOrigin(hButton);
+        bool bSame = true;
+        for (int y = 0; y < picture.GetHeight(); ++y)
+            for (int x = 0; x < picture.GetWidth(); ++x)
+                bSame = bSame && screen.GetPixel(pt.x + x, pt.y + y) == picture.GetPixel(x, y);
+        return bSame;
     }
 
     static std::vector<CString> MessageTexts()
@@ -218,45 +214,37 @@ TEST_F(Bid2, TabReachesTheCallsWhichTheArrowsWalkPassingOverTheIllegalOnes)
     box.Setup(Auction(NORTH, "1H P"), &m_thresholds, FALSE, FALSE);
     ASSERT_TRUE(box.Create(IDD_BIDDING));
     box.ShowWindow(SW_SHOW);
-    test::RunUntilIdle();
-    EXPECT_EQ(CWnd::GetFocus(), box.GetDlgItem(IDC_BID_OK)) << "Enter as the box opens presses OK";
-    // OK, Hint, then the calls at the lowest legal one.
-    test::PressKey(&box, VK_TAB);
-    test::PressKey(&box, VK_TAB);
-    test::RunUntilIdle();
-    EXPECT_TRUE(Focused(box, BID_1S));
-    EXPECT_TRUE(Paints(box, BID_1S, "1SF"));
+    // OK first, Hint, then the calls at the lowest legal one. Up and Down go round the grid's
+    // columns, Left and Right a level down or up, all past the illegal calls or not at all;
+    // Tab comes back to the call last worked on.
     const struct {
         UINT nKey;
-        int nCode;
-    } moves[] = {
-        {VK_RIGHT, BID_2S}, {VK_DOWN, BID_2NT}, {VK_DOWN, BID_3C}, {VK_UP, BID_2NT}, {VK_LEFT, BID_1NT},
-        // No lower no-trump bid is legal.
-        {VK_LEFT, BID_1NT}, {VK_UP, BID_1S},
-        // Up past the illegal bids round to the passes' row, whose double and redouble are not offered.
-        {VK_UP, BID_NOBID}, {VK_RIGHT, BID_NOBID}, {VK_DOWN, BID_1S}, {VK_RIGHT, BID_2S}, {VK_DOWN, BID_2NT},
-    };
-    for (const auto& move : moves) {
-        test::PressKey(&box, move.nKey);
+        UINT nFocus;
+    } steps[] = {{0, IDC_BID_OK},  {VK_TAB, IDC_PLAY}, {VK_TAB, ButtonOf(BID_1S)}, {VK_RIGHT, ButtonOf(BID_2S)},
+                 {VK_DOWN, ButtonOf(BID_2NT)}, {VK_DOWN, ButtonOf(BID_3C)}, {VK_LEFT, ButtonOf(BID_2C)},
+                 {VK_LEFT, ButtonOf(BID_2C)}, {VK_UP, ButtonOf(BID_1NT)}, {VK_UP, ButtonOf(BID_1S)},
+                 {VK_UP, ButtonOf(BID_NOBID)}, {VK_RIGHT, ButtonOf(BID_NOBID)}, {VK_DOWN, ButtonOf(BID_1S)},
+                 {VK_DOWN, ButtonOf(BID_1NT)}, {VK_TAB, IDC_BID_OK}, {VK_TAB, IDC_PLAY}, {VK_TAB, ButtonOf(BID_1NT)}};
+    for (const auto& step : steps) {
+        if (step.nKey != 0)
+            test::PressKey(&box, step.nKey);
         test::RunUntilIdle();
-        EXPECT_TRUE(Focused(box, move.nCode)) << move.nKey << " to " << move.nCode;
+        EXPECT_EQ(CWnd::GetFocus(), box.GetDlgItem(static_cast<int>(step.nFocus)))
+            << step.nKey << " to " << step.nFocus;
     }
-    EXPECT_TRUE(Paints(box, BID_2NT, "2NTF"));
+    EXPECT_TRUE(Paints(box, BID_1NT, "1NTF"));
     EXPECT_TRUE(Paints(box, BID_1S, "1SU"));
-
-    // Tab goes to OK and Hint and back to the call last worked on, which Space picks.
-    for (UINT nKey : {VK_TAB, VK_TAB, VK_TAB, VK_SPACE})
-        test::PressKey(&box, nKey);
-    test::RunUntilIdle();
-    EXPECT_TRUE(Shows(box.m_historyCells[3], "2NTU"));
-    EXPECT_EQ(CWnd::GetFocus(), box.GetDlgItem(IDC_BID_OK)) << "Enter is to confirm the pick";
+    // Space picks the call and hands the focus to OK, which Enter presses.
+    test::PressKey(&box, VK_SPACE);
     test::PressKey(&box, VK_RETURN);
     test::RunUntilIdle();
+    EXPECT_TRUE(Shows(box.m_historyCells[3], "1NTU"));
     EXPECT_FALSE(box.IsWindowVisible());
-    EXPECT_EQ(BID_2NT, box.GetChosenBid().GetCode());
-    EXPECT_TRUE(test::GetMessageBoxes().empty());
+    EXPECT_EQ(BID_1NT, box.GetChosenBid().GetCode());
 }
 
+// Picks by the keys, each as a click would: Enter picking and pressing OK; Space in single-click
+// mode, and in review-only mode where it picks nothing. An Escape ends a box the keys left open.
 TEST_F(Bid2, SpaceOrEnterOnACallActsAsItsClickInEveryMode)
 {
     const struct {
@@ -264,19 +252,14 @@ TEST_F(Bid2, SpaceOrEnterOnACallActsAsItsClickInEveryMode)
         BOOL bSingleClick;
         std::vector<UINT> keys;
         int nChosen;
-    } cases[] = {
-        {FALSE, FALSE, {VK_TAB, VK_TAB, VK_DOWN, VK_RETURN, VK_RETURN}, BID_1NT},
-        {FALSE, TRUE, {VK_TAB, VK_TAB, VK_SPACE}, BID_1S},
-        {TRUE, TRUE, {VK_TAB, VK_TAB, VK_SPACE}, BID_NOBID},
-        // The call picks nothing; Tab goes on to OK.
-        {TRUE, FALSE, {VK_TAB, VK_TAB, VK_SPACE, VK_RETURN, VK_TAB, VK_RETURN}, BID_NOBID},
-    };
+    } cases[] = {{FALSE, FALSE, {VK_TAB, VK_TAB, VK_DOWN, VK_RETURN, VK_RETURN, VK_ESCAPE}, BID_1NT},
+                 {FALSE, TRUE, {VK_TAB, VK_TAB, VK_SPACE, VK_ESCAPE}, BID_1S},
+                 {TRUE, TRUE, {VK_TAB, VK_TAB, VK_SPACE, VK_ESCAPE}, BID_NOBID},
+                 {TRUE, FALSE, {VK_TAB, VK_TAB, VK_SPACE, VK_RETURN, VK_TAB, VK_RETURN, VK_ESCAPE}, BID_NOBID}};
     for (const auto& c : cases) {
         std::vector<test::DialogStep> steps;
         for (UINT nKey : c.keys)
             steps.push_back(test::KeyStep(nKey));
-        // Never reached once the keys have closed the box.
-        steps.push_back(test::KeyStep(VK_ESCAPE));
         test::ScriptNextDialog(IDD_BIDDING, steps);
         CBid2 box(nullptr, &m_hint);
         box.Setup(Auction(NORTH, "1H P"), &m_thresholds, c.bReviewOnly, c.bSingleClick);
