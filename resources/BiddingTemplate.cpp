@@ -30,8 +30,8 @@ constexpr int GROUP_HEIGHT = 158;
 const int s_nCellLefts[HISTORY_COLUMNS] = {157, 195, 233, 271};
 const int s_nCellTops[HISTORY_ROWS] = {15, 36, 55, 76, 95, 116, 137};
 
-// Picture buttons are picked with the mouse; Tab moves between OK and Hint only, and OK,
-// the first tab stop, has the focus when the box opens.
+// Picture buttons take no tab stop of their own: the box gives one to a call button and
+// moves it as the arrow keys move among the calls; the history cells are for the mouse.
 CDialogItem Picture(int nID, const CString& strCaption, int x, int y)
 {
     return CDialogItem{nID, ControlKind::OwnerDrawButton, strCaption, x, y, CELL_SIZE, CELL_SIZE, 0,

@@ -134,11 +134,17 @@ BOOL CBid2::OnInitDialog()
     m_nCurrentCell = m_nFirstCell + m_auction.GetSize();
     m_nTopRow = std::max(0, m_nCurrentCell / HISTORY_COLUMNS - (HISTORY_ROWS - 1));
 
+    CBidButton* pTabStop = nullptr;
     for (int i = 0; i < BID_BUTTON_COUNT; ++i) {
         m_bidButtons[i].AutoLoad(IDC_BID_FIRST + i, this);
         const CBid call(m_pThresholds, ButtonCode(i), CString());
-        m_bidButtons[i].EnableWindow(m_bReviewOnly || IsLegalCall(call));
+        const bool bOffered = m_bReviewOnly || IsLegalCall(call);
+        m_bidButtons[i].EnableWindow(bOffered);
+        if (bOffered && pTabStop == nullptr)
+            pTabStop = &m_bidButtons[i];
     }
+    if (pTabStop != nullptr)
+        pTabStop->ModifyStyle(0, WS_TABSTOP);
     for (int i = 0; i < HISTORY_CELL_COUNT; ++i) {
         m_historyCells[i].AutoLoad(IDC_HISTORY_FIRST + i, this);
         if (i + HISTORY_COLUMNS * m_nTopRow > m_nCurrentCell)
@@ -146,7 +152,9 @@ BOOL CBid2::OnInitDialog()
     }
     for (int i = 0; i < m_auction.GetSize(); ++i)
         ShowCallInCell(GridCell(m_nFirstCell + i), m_auction.m_calls[i].GetCode());
-    return TRUE;
+    // The calls come first among the tab stops, but Enter as the box opens is to press OK.
+    FocusOK();
+    return FALSE;
 }
 
 void CBid2::SelectBid(const CBid& bid)

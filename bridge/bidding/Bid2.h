@@ -7,7 +7,13 @@
 // with Setup; the box works on its own copy and never changes the real auction. DoModal
 // returns IDOK after OK (or after a legal pick in single-click mode) and IDCANCEL after Escape
 // or the close box; the caller then appends GetChosenBid, or a pass. Calls the rules do not
-// allow are shown disabled and ignored when picked; Enter presses OK. Clicking a history cell shows that call's explanation.
+// allow are shown disabled and ignored when picked. Clicking a history cell shows that call's
+// explanation.
+//
+// The keyboard: the box opens with OK focused, so that Enter presses OK. Tab goes round OK,
+// Hint and the calls, which take one tab stop together, at the lowest legal call until the
+// arrow keys move among them (CBidButton); Space or Enter picks the focused call as a click
+// does, which hands the focus to OK for Enter to confirm.
 //
 // The grid holds seven rows of four cells, West to South. When the dealer's empty cells, the
 // calls and the cell of the call being chosen need more rows, the grid scrolls by whole rows
@@ -15,6 +21,7 @@
 
 #include "bridge/bidding/Auction.h"
 #include "bridge/bidding/Bid.h"
+#include "bridge/bidding/BidButton.h"
 #include "platform/base/geometry.h"
 #include "platform/wnd/CBitmapButton.h"
 #include "platform/wnd/CDialog.h"
@@ -49,12 +56,13 @@ public:
     // double of the opponents' last bid, a redouble of their double (passes in between).
     BOOL IsLegalCall(const CBid& bid) const;
 
-    // Rebuilds the grid from the auction copy and greys the calls that are not legal.
+    // Rebuilds the grid from the auction copy, greys the calls that are not legal and gives
+    // OK the focus.
     BOOL OnInitDialog() override;
 
     // The 38 call buttons (index = control - IDC_BID_FIRST: code - 1 for contract bids, then
     // no bid, double, redouble) and the 28 history cells (index = control - IDC_HISTORY_FIRST).
-    CBitmapButton m_bidButtons[BID_BUTTON_COUNT];
+    CBidButton m_bidButtons[BID_BUTTON_COUNT];
     CBitmapButton m_historyCells[HISTORY_CELL_COUNT];
     // Grid positions count cells from the top-left one of the first row, scrolled or not:
     // the dealer's first call stands at m_nFirstCell (its column in row 0: West 0, North 1,

@@ -27,7 +27,7 @@ constexpr auto LONGEST_POLL = std::chrono::milliseconds(INT_MAX);
 constexpr WPARAM SYSCOMMAND_MASK = 0xFFF0;
 
 // A window's close box (its close command), a close message, or a key that ends the program
-// (Escape in the main dialog) routed already.
+// (Escape, or Enter acting as OK, in the main dialog) routed already.
 bool IsCloseRequest(const MSG& msg)
 {
     return msg.message == WM_CLOSE || (msg.message == WM_SYSCOMMAND && (msg.wParam & SYSCOMMAND_MASK) == SC_CLOSE) ||

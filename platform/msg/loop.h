@@ -30,10 +30,10 @@ BOOL WaitMessage();
 void Sleep(DWORD dwMilliseconds);
 
 // For long work that lets only closing through while it runs: takes the first waiting
-// request to close a window, whatever the window: its close box, WM_CLOSE, or Escape in the
-// application's main dialog, which ends the program. The window system's events and the idle
-// sources' news are taken in first (an end signal closes the main window there). Other
-// messages keep their places. Never waits.
+// request to close a window, whatever the window: its close box, WM_CLOSE, or Escape (or Enter
+// acting as OK) in the application's main dialog, which ends the program. The window system's
+// events and the idle sources' news are taken in first (an end signal closes the main window
+// there). Other messages keep their places. Never waits.
 BOOL AfxPeekCloseRequest(LPMSG pMsg);
 // For work that must not dispatch now (a card sliding): answers the window system, and tells
 // whether a close request (as above), a quit or an end signal waits, so that the work can

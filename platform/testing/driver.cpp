@@ -245,6 +245,9 @@ void PressAltKey(CWnd* pWnd, UINT nKey)
     HWND hTop = TopOf(pWnd);
     CInputRouter::QueueKey(hTop, VK_MENU, true);
     CInputRouter::QueueKey(hTop, nKey, true);
+    // A keyboard still types a letter held with Alt, right after its press.
+    if (nKey >= 'A' && nKey <= 'Z')
+        CInputRouter::QueueChar(hTop, nKey - 'A' + 'a');
     CInputRouter::QueueKey(hTop, nKey, false);
     CInputRouter::QueueKey(hTop, VK_MENU, false);
 }
@@ -388,7 +391,7 @@ void ResetDriver()
     s_activeScripts.clear();
     // Emptied directly rather than by peeking: a peek makes a fresh WM_PAINT for every
     // invalid window each time, so removing without dispatching would never run dry.
-    CInputRouter::ForgetAll();
+    CInputRouter::Reset();
     CMessageQueue::Get().DiscardPosted();
     SetFocusWindow(nullptr);
     SetCaptureWindow(nullptr);

@@ -30,7 +30,8 @@ void Drag(CWnd* pWnd, CPoint ptFrom, CPoint ptTo, int nSteps = 4);
 bool ClickControl(CWnd* pDialog, UINT nID);
 // A key pressed and released in pWnd's top-level window (to its focused control).
 void PressKey(CWnd* pWnd, UINT nKey);
-// Alt held while nKey is pressed (menu mnemonics, Alt+Space).
+// Alt held while nKey is pressed (menu and dialog mnemonics, Alt+Space); a letter key also
+// sends its character, as the window system does, for the windows to leave untyped.
 void PressAltKey(CWnd* pWnd, UINT nKey);
 // Types UTF-8 text character by character.
 void TypeText(CWnd* pWnd, const char* szText);
@@ -96,7 +97,8 @@ bool SaveWindowPng(CWnd* pWnd, const char* szPath);
 // current folder).
 CString BuildFolderPath(const char* szName);
 
-// Forgets answers, records, scripts, queued input and posted messages, and clears focus,
+// Forgets answers, records, scripts, queued input and posted messages, puts the input router
+// back as the program starts (no key or button held, no key pressed yet), and clears focus,
 // capture and the Sleep record; the test support calls it around each test. What was
 // queued is dropped, not dispatched. Windows stay, and an invalid one is painted by the
 // next loop: a test suite may keep one from test to test.

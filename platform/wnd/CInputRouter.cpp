@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/backend/CBackend.h"
 #include "platform/backend/backend.h"
@@ -22,9 +23,6 @@ constexpr int KEY_COUNT = 256;
 // The keys whose state the window system is asked for when a window gains the focus.
 constexpr UINT MODIFIER_KEYS[] = {VK_SHIFT, VK_CONTROL, VK_MENU};
 
-// Numbers raw input in the order it came.
-unsigned s_nNextSerial = 1;
-
 struct RawInput {
     // KeyState sets a key's state without a message (bDown: held).
     enum class Type { Mouse, Key, Char, KeyState };
@@ -35,35 +33,51 @@ struct RawInput {
     int nWheel;
     UINT nCode;     // key code or character
     bool bDown;
-    unsigned nSerial = s_nNextSerial++;
+    unsigned nSerial = 0;
 };
 
-std::deque<RawInput> s_pending;
-bool s_keys[KEY_COUNT] = {};
 // The character a key press types comes right after the press; it goes where the press
 // went, or nowhere when a menu took the press (its letter chose an item) or nothing did. A
-// character on its own (typed by the tests, composed by an input method) goes to the window
-// it came in.
+// character with no press right before it (typed by the tests, composed by an input method,
+// the first input of all) goes to the control with the keyboard focus in the window it came
+// in.
 struct KeyPress {
-    unsigned nSerial = 0;
-    HWND hTarget = nullptr;
+    unsigned nSerial;
+    HWND hTarget;
 };
-KeyPress s_lastPress;
 
-bool s_bLeftDown = false;
-bool s_bRightDown = false;
-CPoint s_ptCursor;
+// Everything the router keeps from one event to the next: the raw input not routed yet, the
+// keys and mouse buttons held, where the cursor is and the last key press. It outlives every
+// window, so it starts empty and Reset empties it again.
+struct RouterState {
+    std::deque<RawInput> pending;
+    // Numbers raw input in the order it came.
+    unsigned nNextSerial = 1;
+    bool keys[KEY_COUNT] = {};
+    std::optional<KeyPress> lastPress;
+    bool bLeftDown = false;
+    bool bRightDown = false;
+    CPoint ptCursor;
+
+    void Queue(RawInput input)
+    {
+        input.nSerial = nNextSerial++;
+        pending.push_back(input);
+    }
+};
+
+RouterState s_state;
 
 WPARAM MouseKeyFlags()
 {
     WPARAM flags = 0;
-    if (s_bLeftDown)
+    if (s_state.bLeftDown)
         flags |= MK_LBUTTON;
-    if (s_bRightDown)
+    if (s_state.bRightDown)
         flags |= MK_RBUTTON;
-    if (s_keys[VK_SHIFT])
+    if (s_state.keys[VK_SHIFT])
         flags |= MK_SHIFT;
-    if (s_keys[VK_CONTROL])
+    if (s_state.keys[VK_CONTROL])
         flags |= MK_CONTROL;
     return flags;
 }
@@ -98,11 +112,11 @@ void Activate(HWND hTop)
 
 void RouteMouse(const RawInput& input)
 {
-    s_ptCursor = input.ptScreen;
+    s_state.ptCursor = input.ptScreen;
     if (input.action == MouseAction::LeftDown || input.action == MouseAction::LeftUp)
-        s_bLeftDown = input.action == MouseAction::LeftDown;
+        s_state.bLeftDown = input.action == MouseAction::LeftDown;
     if (input.action == MouseAction::RightDown || input.action == MouseAction::RightUp)
-        s_bRightDown = input.action == MouseAction::RightDown;
+        s_state.bRightDown = input.action == MouseAction::RightDown;
     HWND hTarget = GetCaptureWindow();
     if (!IsLiveWindow(hTarget)) {
         HWND hTop = input.hTop;
@@ -148,21 +162,22 @@ HWND KeyTarget(HWND hTop)
 
 void RouteChar(const RawInput& input)
 {
-    HWND hTarget = input.nSerial == s_lastPress.nSerial + 1 ? s_lastPress.hTarget : KeyTarget(input.hTop);
-    if (IsLiveWindow(hTarget) && !s_keys[VK_MENU])
+    const std::optional<KeyPress>& press = s_state.lastPress;
+    HWND hTarget = press && input.nSerial == press->nSerial + 1 ? press->hTarget : KeyTarget(input.hTop);
+    if (IsLiveWindow(hTarget) && !s_state.keys[VK_MENU])
         PostMessage(hTarget, WM_CHAR, input.nCode, 1);
 }
 
 void RouteKey(const RawInput& input)
 {
     if (input.nCode < KEY_COUNT)
-        s_keys[input.nCode] = input.bDown;
+        s_state.keys[input.nCode] = input.bDown;
     HWND hTarget = KeyTarget(input.hTop);
     if (input.bDown)
-        s_lastPress = {input.nSerial, hTarget == MenuKeyTarget() ? nullptr : hTarget};
+        s_state.lastPress = KeyPress{input.nSerial, hTarget == MenuKeyTarget() ? nullptr : hTarget};
     if (hTarget == nullptr)
         return;
-    bool bAlt = s_keys[VK_MENU] && input.nCode != VK_MENU;
+    bool bAlt = s_state.keys[VK_MENU] && input.nCode != VK_MENU;
     UINT nMessage = input.bDown ? (bAlt ? WM_SYSKEYDOWN : WM_KEYDOWN) : (bAlt ? WM_SYSKEYUP : WM_KEYUP);
     PostMessage(hTarget, nMessage, input.nCode, bAlt ? (1 | KF_ALTDOWN_LPARAM) : 1);
 }
@@ -171,24 +186,24 @@ void RouteKey(const RawInput& input)
 
 void CInputRouter::QueueMouse(HWND hTop, MouseAction action, CPoint ptScreen, int nWheel)
 {
-    if (action == MouseAction::Move && !s_pending.empty()) {
-        RawInput& last = s_pending.back();
+    if (action == MouseAction::Move && !s_state.pending.empty()) {
+        RawInput& last = s_state.pending.back();
         if (last.type == RawInput::Type::Mouse && last.action == MouseAction::Move && last.hTop == hTop) {
             last.ptScreen = ptScreen;
             return;
         }
     }
-    s_pending.push_back(RawInput{RawInput::Type::Mouse, hTop, action, ptScreen, nWheel, 0, false});
+    s_state.Queue(RawInput{RawInput::Type::Mouse, hTop, action, ptScreen, nWheel, 0, false});
 }
 
 void CInputRouter::QueueKey(HWND hTop, UINT nKey, bool bDown)
 {
-    s_pending.push_back(RawInput{RawInput::Type::Key, hTop, MouseAction::Move, CPoint(), 0, nKey, bDown});
+    s_state.Queue(RawInput{RawInput::Type::Key, hTop, MouseAction::Move, CPoint(), 0, nKey, bDown});
 }
 
 void CInputRouter::QueueChar(HWND hTop, UINT nChar)
 {
-    s_pending.push_back(RawInput{RawInput::Type::Char, hTop, MouseAction::Move, CPoint(), 0, nChar, true});
+    s_state.Queue(RawInput{RawInput::Type::Char, hTop, MouseAction::Move, CPoint(), 0, nChar, true});
 }
 
 void CInputRouter::OnCloseBox(HWND hTop)
@@ -242,8 +257,8 @@ void CInputRouter::OnActivated(HWND hTop)
     if (!IsLiveWindow(hTop) || !hTop->m_bVisible)
         return;
     for (UINT nKey : MODIFIER_KEYS) {
-        s_pending.push_back(RawInput{RawInput::Type::KeyState, hTop, MouseAction::Move, CPoint(), 0, nKey,
-                                     GetBackend().IsModifierHeld(nKey)});
+        s_state.Queue(RawInput{RawInput::Type::KeyState, hTop, MouseAction::Move, CPoint(), 0, nKey,
+                               GetBackend().IsModifierHeld(nKey)});
     }
     if (hTop->m_bEnabled) {
         // The person now works in this window: the keyboard follows, and a box made without
@@ -280,12 +295,12 @@ void CInputRouter::OnExposed(HWND hTop)
 
 bool CInputRouter::TranslateNext()
 {
-    if (s_pending.empty())
+    if (s_state.pending.empty())
         return false;
-    RawInput input = s_pending.front();
-    s_pending.pop_front();
+    RawInput input = s_state.pending.front();
+    s_state.pending.pop_front();
     if (input.type == RawInput::Type::KeyState)
-        s_keys[input.nCode] = input.bDown;
+        s_state.keys[input.nCode] = input.bDown;
     else if (input.type == RawInput::Type::Mouse)
         RouteMouse(input);
     else if (input.type == RawInput::Type::Char)
@@ -297,47 +312,52 @@ bool CInputRouter::TranslateNext()
 
 bool CInputRouter::HasPending()
 {
-    return !s_pending.empty();
+    return !s_state.pending.empty();
 }
 
 bool CInputRouter::IsClosingKey(HWND hTop, UINT nKey)
 {
     const CWinApp* pApp = AfxGetApp();
     const CWnd* pMainWnd = pApp != nullptr ? pApp->m_pMainWnd : nullptr;
-    return nKey == VK_ESCAPE && pMainWnd != nullptr && hTop != nullptr && hTop == pMainWnd->m_hWnd &&
-           IsLiveWindow(hTop) && hTop->m_kind == WindowKind::Dialog && hTop->m_bEnabled;
+    if (pMainWnd == nullptr || hTop == nullptr || hTop != pMainWnd->m_hWnd || !IsLiveWindow(hTop) ||
+        hTop->m_kind != WindowKind::Dialog || !hTop->m_bEnabled)
+        return false;
+    if (nKey == VK_ESCAPE)
+        return true;
+    const HWND hButton = EnterButton(hTop);
+    return nKey == VK_RETURN && (hButton == nullptr || (hButton->m_nID == IDOK && IsEnabledInTree(hButton)));
 }
 
 bool CInputRouter::HasClosingKey()
 {
-    return std::any_of(s_pending.begin(), s_pending.end(), IsClosingKeyPress);
+    return std::any_of(s_state.pending.begin(), s_state.pending.end(), IsClosingKeyPress);
 }
 
 bool CInputRouter::TakeClosingKey(MSG* pMsg)
 {
-    const auto it = std::find_if(s_pending.begin(), s_pending.end(), IsClosingKeyPress);
-    if (it == s_pending.end())
+    const auto it = std::find_if(s_state.pending.begin(), s_state.pending.end(), IsClosingKeyPress);
+    if (it == s_state.pending.end())
         return false;
-    *pMsg = MSG{it->hTop, WM_KEYDOWN, it->nCode, 1, GetTickCount(), POINT{s_ptCursor.x, s_ptCursor.y}};
-    s_pending.erase(it);
+    *pMsg = MSG{it->hTop, WM_KEYDOWN, it->nCode, 1, GetTickCount(), POINT{s_state.ptCursor.x, s_state.ptCursor.y}};
+    s_state.pending.erase(it);
     return true;
 }
 
 void CInputRouter::Forget(HWND hTop)
 {
-    s_pending.erase(std::remove_if(s_pending.begin(), s_pending.end(),
+    s_state.pending.erase(std::remove_if(s_state.pending.begin(), s_state.pending.end(),
                                    [hTop](const RawInput& input) { return input.hTop == hTop; }),
-                    s_pending.end());
+                    s_state.pending.end());
 }
 
-void CInputRouter::ForgetAll()
+void CInputRouter::Reset()
 {
-    s_pending.clear();
+    s_state = RouterState();
 }
 
 bool IsKeyDown(UINT nKey)
 {
-    return nKey < KEY_COUNT && s_keys[nKey];
+    return nKey < KEY_COUNT && s_state.keys[nKey];
 }
 
 } // namespace plat
@@ -349,6 +369,6 @@ short GetKeyState(int nVirtKey)
 
 BOOL GetCursorPos(LPPOINT lpPoint)
 {
-    *lpPoint = plat::s_ptCursor;
+    *lpPoint = plat::s_state.ptCursor;
     return TRUE;
 }

@@ -6,7 +6,8 @@
 // input that follows a click reach what that click opened (a menu, a dropped list).
 // Disabled windows (the owner of a modal dialog) get no input: keys typed to one go to the
 // box it waits for, and activating one brings that box to the front. A typed character goes
-// where the press of its key went.
+// where the press of its key went. What the router keeps between events (the input waiting,
+// the keys and buttons held, the last key press) is one object, which Reset empties.
 
 #include <deque>
 
@@ -49,7 +50,8 @@ public:
     static bool HasPending();
 
     // Whether key nKey pressed in hTop ends the program at once: Escape in the application's
-    // main window while it is a dialog that takes input.
+    // main window while it is a dialog that takes input, and Enter there when it acts as OK
+    // (no other button of the dialog takes it).
     static bool IsClosingKey(HWND hTop, UINT nKey);
     // Whether the raw input holds the press of such a key.
     static bool HasClosingKey();
@@ -58,8 +60,9 @@ public:
     static bool TakeClosingKey(MSG* pMsg);
     // Forgets input for a window that is going away.
     static void Forget(HWND hTop);
-    // Forgets all input not routed yet.
-    static void ForgetAll();
+    // Back to the state the program starts in: no input waiting, no key or mouse button
+    // held, no key pressed yet, the cursor at (0, 0).
+    static void Reset();
 };
 
 // True while key nKey is held (as the input so far says).

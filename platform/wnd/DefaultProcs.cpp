@@ -1,12 +1,15 @@
 #include "platform/msg/loop.h"
 #include "platform/wnd/DefaultProcs.h"
 
+#include <algorithm>
+
 #include "platform/backend/CBackend.h"
 #include "platform/backend/backend.h"
 #include "platform/base/ids.h"
 #include "platform/wnd/CInputRouter.h"
 #include "platform/wnd/CPaintDC.h"
 #include "platform/wnd/FramePacing.h"
+#include "platform/wnd/HMENU__.h"
 #include "platform/wnd/MenuTracker.h"
 #include "platform/wnd/StoredRect.h"
 #include "platform/wnd/WindowTree.h"
@@ -30,6 +33,35 @@ bool TakesTab(HWND hWnd)
     if (!hWnd->m_bVisible || !hWnd->m_bEnabled || (hWnd->m_dwStyle & WS_TABSTOP) == 0)
         return false;
     return hWnd->m_kind != WindowKind::Static;
+}
+
+// A control the keyboard can be moved to: shown, enabled, and neither text nor a frame.
+bool TakesFocus(HWND hWnd)
+{
+    if (!hWnd->m_bVisible || !hWnd->m_bEnabled || hWnd->m_kind == WindowKind::Static)
+        return false;
+    return hWnd->m_kind != WindowKind::Button || (hWnd->m_dwStyle & BS_TYPEMASK) != BS_GROUPBOX;
+}
+
+// A label names the control that follows it: Alt and the label's underlined letter move the
+// keyboard there. False when no label of hDialog has that letter.
+bool FocusLabelledControl(HWND hDialog, char chMnemonic)
+{
+    if (hDialog->m_kind != WindowKind::Dialog)
+        return false;
+    const auto& children = hDialog->m_children;
+    for (auto it = children.begin(); it != children.end(); ++it) {
+        HWND hLabel = *it;
+        if (hLabel->m_kind != WindowKind::Static || !hLabel->m_bVisible || (hLabel->m_dwStyle & SS_NOPREFIX) != 0 ||
+            GetMnemonic(hLabel->m_strText) != chMnemonic)
+            continue;
+        const auto itControl = std::find_if(it + 1, children.end(), TakesFocus);
+        if (itControl != children.end()) {
+            SetFocusWindow(*itControl);
+            return true;
+        }
+    }
+    return false;
 }
 
 HWND FindDefaultButton(HWND hDialog)
@@ -231,10 +263,9 @@ bool HandleDialogKey(HWND hFrom, UINT nKey)
     HWND hDialog = GetTopLevel(hFrom);
     if (hDialog == nullptr || hDialog->m_kind != WindowKind::Dialog)
         return false;
-    HWND hFocus = GetFocusWindow();
     switch (nKey) {
     case VK_RETURN: {
-        HWND hButton = IsPushButton(hFocus) && IsSelfOrDescendant(hDialog, hFocus) ? hFocus : FindDefaultButton(hDialog);
+        HWND hButton = EnterButton(hDialog);
         if (hButton != nullptr && !IsEnabledInTree(hButton))
             return true;
         SendClick(hDialog, hButton != nullptr ? hButton->m_nID : IDOK, hButton);
@@ -249,6 +280,12 @@ bool HandleDialogKey(HWND hFrom, UINT nKey)
     default:
         return false;
     }
+}
+
+HWND EnterButton(HWND hDialog)
+{
+    HWND hFocus = GetFocusWindow();
+    return IsPushButton(hFocus) && IsSelfOrDescendant(hDialog, hFocus) ? hFocus : FindDefaultButton(hDialog);
 }
 
 bool HandleMenuKey(HWND hFrom, UINT nKey)
@@ -266,6 +303,8 @@ bool HandleMenuKey(HWND hFrom, UINT nKey)
     }
     if (nKey >= 'A' && nKey <= 'Z') {
         char chMnemonic = static_cast<char>(nKey - 'A' + 'a');
+        if (FocusLabelledControl(hTop, chMnemonic))
+            return true;
         if (FindMenuBarMnemonic(hTop, chMnemonic) == MENU_BAR_NOWHERE)
             return false;
         SendMessage(hTop, WM_SYSCOMMAND, SC_KEYMENU, chMnemonic);

@@ -34,8 +34,12 @@ bool ShowWindowHandle(HWND hWnd, int nCmdShow);
 void PaintNonClient(HWND hWnd);
 // A key a control did not use: the dialog keys of its top-level dialog. True when used.
 bool HandleDialogKey(HWND hFrom, UINT nKey);
-// Alt-key combinations: Alt+Space opens the system menu, Alt+letter the menu bar's popup
-// with that mnemonic, Alt+F4 closes. True when used.
+// The button Enter presses in hDialog: the push button with the focus, else the default
+// button; nullptr when there is neither, and Enter then acts as OK.
+HWND EnterButton(HWND hDialog);
+// Alt-key combinations: Alt+Space opens the system menu, Alt+letter moves the keyboard to
+// the control after a dialog's label with that mnemonic or else opens the menu bar's popup
+// with it, Alt+F4 closes. True when used.
 bool HandleMenuKey(HWND hFrom, UINT nKey);
 // Sends WM_COMMAND with BN_CLICKED from control hControl to its parent.
 void NotifyParent(HWND hControl, UINT nCode);

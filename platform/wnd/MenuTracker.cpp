@@ -161,24 +161,6 @@ void Finish(UINT nChosen)
     s_pTrack->nChosen = nChosen;
 }
 
-// Opens the hot item's sub-menu, or chooses it when it is a command.
-void Activate(size_t nLevel)
-{
-    PopupLevel& level = s_pTrack->levels[nLevel];
-    if (level.nHot < 0)
-        return;
-    const HMENU__::Item& item = level.hMenu->m_items[level.nHot];
-    if (!IsSelectable(item))
-        return;
-    if (item.hSubMenu == nullptr) {
-        Finish(item.nID);
-        return;
-    }
-    CloseLevelsFrom(nLevel + 1);
-    CRect rectItem = PopupItemRects(level.hMenu, level.hPopup->m_rect.Width())[level.nHot];
-    OpenLevel(item.hSubMenu, CPoint(level.hPopup->m_rect.right - POPUP_BORDER, level.hPopup->m_rect.top + rectItem.top));
-}
-
 void SetHot(size_t nLevel, int nHot)
 {
     PopupLevel& level = s_pTrack->levels[nLevel];
@@ -222,6 +204,30 @@ void MoveHot(size_t nLevel, int nStep)
     }
 }
 
+enum class OpenedBy { Mouse, Keyboard };
+
+// Opens the hot item's sub-menu, or chooses it when it is a command. A sub-menu opened by a
+// key has its first item highlighted, so that Enter acts on it at once; one the mouse opens
+// by passing over its item has none.
+void Activate(size_t nLevel, OpenedBy openedBy)
+{
+    PopupLevel& level = s_pTrack->levels[nLevel];
+    if (level.nHot < 0)
+        return;
+    const HMENU__::Item& item = level.hMenu->m_items[level.nHot];
+    if (!IsSelectable(item))
+        return;
+    if (item.hSubMenu == nullptr) {
+        Finish(item.nID);
+        return;
+    }
+    CloseLevelsFrom(nLevel + 1);
+    CRect rectItem = PopupItemRects(level.hMenu, level.hPopup->m_rect.Width())[level.nHot];
+    OpenLevel(item.hSubMenu, CPoint(level.hPopup->m_rect.right - POPUP_BORDER, level.hPopup->m_rect.top + rectItem.top));
+    if (openedBy == OpenedBy::Keyboard)
+        MoveHot(nLevel + 1, 1);
+}
+
 void OnKey(UINT nKey)
 {
     size_t nLevel = s_pTrack->levels.size() - 1;
@@ -243,7 +249,7 @@ void OnKey(UINT nKey)
         return;
     case VK_RIGHT:
     case VK_RETURN:
-        Activate(nLevel);
+        Activate(nLevel, OpenedBy::Keyboard);
         return;
     default:
         break;
@@ -254,7 +260,7 @@ void OnKey(UINT nKey)
     for (size_t i = 0; i < items.size(); ++i) {
         if (GetMnemonic(items[i].strText) == static_cast<char>(nKey - 'A' + 'a')) {
             SetHot(nLevel, static_cast<int>(i));
-            Activate(nLevel);
+            Activate(nLevel, OpenedBy::Keyboard);
             return;
         }
     }
@@ -274,12 +280,12 @@ void OnMouse(HWND hPopup, UINT message, LPARAM lParam)
     if (message == WM_MOUSEMOVE) {
         SetHot(nLevel, nItem);
         if (nItem >= 0 && s_pTrack->levels[nLevel].hMenu->m_items[nItem].hSubMenu != nullptr)
-            Activate(nLevel);
+            Activate(nLevel, OpenedBy::Mouse);
         return;
     }
     if (message == WM_LBUTTONUP && nItem >= 0) {
         SetHot(nLevel, nItem);
-        Activate(nLevel);
+        Activate(nLevel, OpenedBy::Mouse);
     }
 }
 

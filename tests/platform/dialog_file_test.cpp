@@ -1,6 +1,6 @@
 // CFileDialog: typed names with and without extension, the overwrite prompt, folders
-// entered by name, Cancel, the current folder left where the file was chosen, and the files
-// the filter lists, also when the caller's filter text is gone.
+// entered by name, Cancel, the current folder left where the file was chosen, the files the
+// filter lists, also when the caller's filter text is gone, and the labels' letters.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -63,6 +63,8 @@ struct CListingProbe : CFileDialog {
 TEST_F(CFileDialogTest, SaveAppendsTheDefaultExtensionToANameWithout)
 {
     CFileDialog dlg(FALSE, "brg", nullptr, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, BRG_FILTER);
+    // The name is the first input of the test, which starts as a program does: its first
+    // letter too reaches the name field.
     test::QueueFileDialogAnswer("deal");
     ASSERT_EQ(dlg.DoModal(), IDOK);
     EXPECT_EQ(dlg.GetFileName(), "deal.brg");
@@ -139,4 +141,27 @@ TEST_F(CFileDialogTest, ListsByItsOwnCopyOfAFilterTextGoneBeforeItOpens)
     test::QueueFileDialogCancel();
     dlg.DoModal();
     EXPECT_EQ(dlg.m_files, std::vector<CString>{"old.brg"});
+}
+
+// Alt and a label's underlined letter move the keyboard to the control the label names,
+// and the letter is typed nowhere: the name field keeps its text throughout.
+TEST_F(CFileDialogTest, AltAndALabelsLetterMoveTheKeyboardToItsControlWithoutTypingIt)
+{
+    struct CShown : CFileDialog {
+        using CFileDialog::CFileDialog;
+        BOOL Show() { return CreateIndirect(m_pIndirectTemplate) && !ShowWindow(SW_SHOW); }
+    } dlg(FALSE, "brg", "deal", OFN_HIDEREADONLY, BRG_FILTER);
+    ASSERT_TRUE(dlg.Show());
+    test::RunUntilIdle();
+    const std::pair<UINT, int> steps[] = {{'T', CFileDialog::IDC_FILE_TYPES}, {'N', CFileDialog::IDC_FILE_NAME},
+                                          {'F', CFileDialog::IDC_FILE_FOLDERS}, {'I', CFileDialog::IDC_FILE_FILES},
+                                          {'N', CFileDialog::IDC_FILE_NAME},    {'Q', CFileDialog::IDC_FILE_NAME}};
+    for (const auto& [nKey, nID] : steps) {
+        test::PressAltKey(&dlg, nKey);
+        test::RunUntilIdle();
+        EXPECT_EQ(CWnd::GetFocus(), dlg.GetDlgItem(nID)) << static_cast<char>(nKey);
+    }
+    CString strName;
+    dlg.GetDlgItemText(CFileDialog::IDC_FILE_NAME, strName);
+    EXPECT_EQ(strName, "deal");
 }

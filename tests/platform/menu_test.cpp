@@ -121,6 +121,15 @@ TEST(CMenu, MnemonicOpensThePopupAndKeysChooseANestedItem)
     test::RunUntilIdle();
     EXPECT_FALSE(plat::IsTrackingMenu());
     EXPECT_EQ(wnd.m_commands, std::vector<UINT>{ID_XML_EXPORT});
+
+    // Right opens the sub-menu with its first item highlighted, for Enter to choose; the
+    // Escapes would end a menu still open.
+    test::PressAltKey(&wnd, 'F');
+    // Up from nothing starts at the last item, Quit, and passes over the separator.
+    for (UINT nKey : {VK_UP, VK_UP, VK_RIGHT, VK_RETURN, VK_ESCAPE, VK_ESCAPE})
+        test::PressKey(&wnd, nKey);
+    test::RunUntilIdle();
+    EXPECT_EQ(wnd.m_commands, (std::vector<UINT>{ID_XML_EXPORT, ID_XML_EXPORT}));
 }
 
 TEST(CMenu, TheLetterThatChoosesAnItemIsNotTypedIntoTheBoxItOpens)

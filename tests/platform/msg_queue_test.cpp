@@ -22,6 +22,7 @@
 #include "platform/testing/driver.h"
 #include "platform/wnd/CClientDC.h"
 #include "platform/wnd/CDialog.h"
+#include "platform/wnd/CInputRouter.h"
 #include "platform/wnd/CPaintDC.h"
 #include "platform/wnd/CWinApp.h"
 #include "platform/wnd/CWnd.h"
@@ -41,6 +42,7 @@ public:
     std::vector<WPARAM> m_params;
     int m_nPaints = 0;
     int m_nPresses = 0;
+    WPARAM m_nMoveFlags = 0;
 
     BOOL CreateTop(const char* szName, CWnd* pOwner = nullptr)
     {
@@ -56,6 +58,8 @@ public:
         }
         if (message == WM_LBUTTONDOWN)
             ++m_nPresses;
+        if (message == WM_MOUSEMOVE)
+            m_nMoveFlags = wParam;
         return CWnd::WindowProc(message, wParam, lParam);
     }
 
@@ -286,12 +290,20 @@ TEST(CMessageQueue, GetMessageSleepsUntilAWatchedDescriptorTurnsReady)
 }
 
 // An invalid window makes a fresh paint at every peek, so a reset that drained the queue
-// by peeking would never finish (the watchdog would end the program here).
+// by peeking would never finish (the watchdog would end the program here). Keys and mouse
+// buttons held when a test ends are let go, so that the next test starts as a program does.
 TEST(ResetDriver, DropsQueuedWorkWithoutDispatchingAndLeavesThePaintForLater)
 {
     CRecordingWnd wnd;
     ASSERT_TRUE(wnd.CreateTop("reset"));
+    plat::CInputRouter::QueueKey(wnd.m_hWnd, VK_SHIFT, true);
+    plat::test::MouseDown(&wnd, CPoint(20, 20));
     plat::test::RunUntilIdle();
+    plat::test::ResetDriver();
+    plat::test::MouseMove(&wnd, CPoint(30, 30));
+    plat::test::RunUntilIdle();
+    EXPECT_EQ(wnd.m_nMoveFlags, 0u) << "no button or Shift held";
+    const int nPresses = wnd.m_nPresses;
     const int nPaints = wnd.m_nPaints;
     wnd.Invalidate(FALSE);
     wnd.PostMessage(WM_TEST, 4);
@@ -309,7 +321,7 @@ TEST(ResetDriver, DropsQueuedWorkWithoutDispatchingAndLeavesThePaintForLater)
     EXPECT_FALSE(::PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE));
     EXPECT_EQ(wnd.m_nPaints, nPaints + 1);
     EXPECT_TRUE(wnd.m_messages.empty());
-    EXPECT_EQ(wnd.m_nPresses, 0);
+    EXPECT_EQ(wnd.m_nPresses, nPresses);
 }
 
 TEST(Sleep, InstantSleepCountsCallsAndMilliseconds)
@@ -325,7 +337,8 @@ TEST(Sleep, InstantSleepCountsCallsAndMilliseconds)
 // A pause ends as soon as a close request, a quit or an end signal waits, however long it
 // was to be, and the close request is then there to be taken: a close box (also one the
 // window system read while the program drew), a close message, or Escape in the main dialog,
-// which ends the program. Escape elsewhere lets the pause run.
+// which ends the program, as Enter there does unless it presses a button other than OK.
+// Escape elsewhere lets the pause run.
 TEST(Sleep, EndsOnceACloseAQuitOrAnEndSignalWaits)
 {
     fixture::RegisterEveryControlTemplate();
@@ -350,6 +363,9 @@ TEST(Sleep, EndsOnceACloseAQuitOrAnEndSignalWaits)
         {[&] { plat::test::PressKey(&main, VK_ESCAPE); }, WM_KEYDOWN, true},
         {[&] { backend.HoldKey(main.m_hWnd, VK_ESCAPE, true); }, WM_KEYDOWN, true},
         {[&] { plat::test::PressKey(&other, VK_ESCAPE); }, 0, false},
+        {[&] { main.GetDlgItem(fixture::IDC_NAME)->SetFocus(); plat::test::PressKey(&main, VK_RETURN); },
+         WM_KEYDOWN, true},
+        {[&] { main.GetDlgItem(fixture::IDC_ASK)->SetFocus(); plat::test::PressKey(&main, VK_RETURN); }, 0, false},
         // The signal comes while the pause runs.
         {[] { plat::WatchEndSignals(); std::thread([] { usleep(20000); kill(getpid(), SIGTERM); }).detach(); }, 0, true},
     };

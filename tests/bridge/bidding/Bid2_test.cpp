@@ -1,6 +1,6 @@
 // The bidding box run headless: which calls it offers, picks and OK, single-click, Escape,
 // the history grid, Hint and the explanations through the message-box record, the same box
-// run turn after turn, review-only runs and the stored rectangle.
+// run turn after turn, review-only runs, the keyboard alone and the stored rectangle.
 
 #include "bridge/bidding/Bid2.h"
 
@@ -13,6 +13,7 @@
 #include "cardtable/RegSettings.h"
 #include "platform/res/resources.h"
 #include "platform/testing/driver.h"
+#include "platform/wnd/WindowTree.h"
 #include "resources/BidPictures.h"
 #include "resources/BiddingTemplate.h"
 #include "tests/bridge/bidding/AuctionText.h"
@@ -86,6 +87,20 @@ protected:
     static bool Enabled(const CBid2& box, int nCode)
     {
         return box.m_bidButtons[ButtonOf(nCode) - IDC_BID_FIRST].IsWindowEnabled() != FALSE;
+    }
+
+    // Whether call nCode's button shows the named picture on screen.
+    static bool Paints(const CBid2& box, int nCode, const char* szName)
+    {
+        const HWND hButton = box.GetDlgItem(ButtonOf(nCode))->m_hWnd;
+        const CSurface& picture = *AfxFindBitmap(szName);
+        const CSurface& screen = *plat::GetTopLevel(hButton)->m_pSurface;
+        const CPoint pt = plat::GetClientOrigin(hButton);
+        bool bSame = true;
+        for (int y = 0; y < picture.GetHeight(); ++y)
+            for (int x = 0; x < picture.GetWidth(); ++x)
+                bSame = bSame && screen.GetPixel(pt.x + x, pt.y + y) == picture.GetPixel(x, y);
+        return bSame;
     }
 
     static std::vector<CString> MessageTexts()
@@ -190,6 +205,68 @@ TEST_F(Bid2, EscapeCancelsAndOnlyOkStoresTheBoxRectangle)
     EXPECT_EQ(IDOK, box.DoModal()) << "Enter after a pick confirms it";
     EXPECT_EQ(rectMoved, g_rectBid);
     EXPECT_EQ(BID_1C, box.GetChosenBid().GetCode());
+}
+
+TEST_F(Bid2, TabReachesTheCallsWhichTheArrowsWalkPassingOverTheIllegalOnes)
+{
+    CBid2 box(nullptr, &m_hint);
+    // North one heart, East pass: South may bid one spade or more, or pass.
+    box.Setup(Auction(NORTH, "1H P"), &m_thresholds, FALSE, FALSE);
+    ASSERT_TRUE(box.Create(IDD_BIDDING));
+    box.ShowWindow(SW_SHOW);
+    // OK first, Hint, then the calls at the lowest legal one. Up and Down go round the grid's
+    // columns, Left and Right a level down or up, all past the illegal calls or not at all;
+    // Tab comes back to the call last worked on.
+    const struct {
+        UINT nKey;
+        UINT nFocus;
+    } steps[] = {{0, IDC_BID_OK},  {VK_TAB, IDC_PLAY}, {VK_TAB, ButtonOf(BID_1S)}, {VK_RIGHT, ButtonOf(BID_2S)},
+                 {VK_DOWN, ButtonOf(BID_2NT)}, {VK_DOWN, ButtonOf(BID_3C)}, {VK_LEFT, ButtonOf(BID_2C)},
+                 {VK_LEFT, ButtonOf(BID_2C)}, {VK_UP, ButtonOf(BID_1NT)}, {VK_UP, ButtonOf(BID_1S)},
+                 {VK_UP, ButtonOf(BID_NOBID)}, {VK_RIGHT, ButtonOf(BID_NOBID)}, {VK_DOWN, ButtonOf(BID_1S)},
+                 {VK_DOWN, ButtonOf(BID_1NT)}, {VK_TAB, IDC_BID_OK}, {VK_TAB, IDC_PLAY}, {VK_TAB, ButtonOf(BID_1NT)}};
+    for (const auto& step : steps) {
+        if (step.nKey != 0)
+            test::PressKey(&box, step.nKey);
+        test::RunUntilIdle();
+        EXPECT_EQ(CWnd::GetFocus(), box.GetDlgItem(static_cast<int>(step.nFocus)))
+            << step.nKey << " to " << step.nFocus;
+    }
+    EXPECT_TRUE(Paints(box, BID_1NT, "1NTF"));
+    EXPECT_TRUE(Paints(box, BID_1S, "1SU"));
+    // Space picks the call and hands the focus to OK, which Enter presses.
+    test::PressKey(&box, VK_SPACE);
+    test::PressKey(&box, VK_RETURN);
+    test::RunUntilIdle();
+    EXPECT_TRUE(Shows(box.m_historyCells[3], "1NTU"));
+    EXPECT_FALSE(box.IsWindowVisible());
+    EXPECT_EQ(BID_1NT, box.GetChosenBid().GetCode());
+}
+
+// Picks by the keys, each as a click would: Enter picking and pressing OK; Space in single-click
+// mode, and in review-only mode where it picks nothing. An Escape ends a box the keys left open.
+TEST_F(Bid2, SpaceOrEnterOnACallActsAsItsClickInEveryMode)
+{
+    const struct {
+        BOOL bReviewOnly;
+        BOOL bSingleClick;
+        std::vector<UINT> keys;
+        int nChosen;
+    } cases[] = {{FALSE, FALSE, {VK_TAB, VK_TAB, VK_DOWN, VK_RETURN, VK_RETURN, VK_ESCAPE}, BID_1NT},
+                 {FALSE, TRUE, {VK_TAB, VK_TAB, VK_SPACE, VK_ESCAPE}, BID_1S},
+                 {TRUE, TRUE, {VK_TAB, VK_TAB, VK_SPACE, VK_ESCAPE}, BID_NOBID},
+                 {TRUE, FALSE, {VK_TAB, VK_TAB, VK_SPACE, VK_RETURN, VK_TAB, VK_RETURN, VK_ESCAPE}, BID_NOBID}};
+    for (const auto& c : cases) {
+        std::vector<test::DialogStep> steps;
+        for (UINT nKey : c.keys)
+            steps.push_back(test::KeyStep(nKey));
+        test::ScriptNextDialog(IDD_BIDDING, steps);
+        CBid2 box(nullptr, &m_hint);
+        box.Setup(Auction(NORTH, "1H P"), &m_thresholds, c.bReviewOnly, c.bSingleClick);
+        EXPECT_EQ(IDOK, box.DoModal()) << c.bReviewOnly << c.bSingleClick;
+        EXPECT_EQ(c.nChosen, box.GetChosenBid().GetCode()) << c.bReviewOnly << c.bSingleClick;
+    }
+    EXPECT_TRUE(test::GetMessageBoxes().empty());
 }
 
 TEST_F(Bid2, HistoryGridShowsTheAuctionFromTheDealersColumn)

@@ -472,7 +472,7 @@ TEST_F(ClosedInAutoPlayTest, HugeNumberOfHandsIsPlayedUntilTheWindowCloses)
 namespace {
 
 // How a person or the system asks the program to close while automatic play runs.
-enum class CloseKind { TableCloseBox, LauncherCloseBox, EndSignal };
+enum class CloseKind { TableCloseBox, LauncherCloseBox, LauncherEscape, LauncherEnter, EndSignal };
 
 // A table that asks for the close of kind s_kind just before the computer's tenth card of
 // the second automatic deal, then counts the cards asked for and the sleeps slept after it.
@@ -515,6 +515,10 @@ private:
             plat::test::PressCloseBox(this);
         else if (s_kind == CloseKind::LauncherCloseBox)
             plat::test::PressCloseBox(m_pMainDlg);
+        else if (s_kind == CloseKind::LauncherEscape)
+            plat::test::PressKey(m_pMainDlg, VK_ESCAPE);
+        else if (s_kind == CloseKind::LauncherEnter)
+            plat::test::PressKey(m_pMainDlg, VK_RETURN);
         else
             raise(SIGTERM);
     }
@@ -534,7 +538,8 @@ using ClosedMidDealTest = BridgeTableTest<CClosedMidDeal, ID_GAME_DUMMY>;
 
 TEST_F(ClosedMidDealTest, CloseDuringAutomaticPlayActsWithinTheCardAndSavesTheScores)
 {
-    for (CloseKind kind : {CloseKind::TableCloseBox, CloseKind::LauncherCloseBox, CloseKind::EndSignal}) {
+    for (CloseKind kind : {CloseKind::TableCloseBox, CloseKind::LauncherCloseBox, CloseKind::LauncherEscape,
+                           CloseKind::LauncherEnter, CloseKind::EndSignal}) {
         const int nKind = static_cast<int>(kind);
         plat::test::ResetDriver();
         std::remove(plat::RegistryFilePath().c_str());
@@ -543,7 +548,7 @@ TEST_F(ClosedMidDealTest, CloseDuringAutomaticPlayActsWithinTheCardAndSavesTheSc
         CClosedMidDeal::s_bRequested = false;
         CClosedMidDeal::s_nCardsAfter = 0;
         ASSERT_NE(OpenTable(54), nullptr) << nKind;
-        // The end signal closes the main window, the launcher.
+        // The end signal closes the main window, the launcher, which Escape and Enter end.
         CWinApp app;
         app.m_pMainWnd = m_pMainDlg.get();
         plat::WatchEndSignals();
