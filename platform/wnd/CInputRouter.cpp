@@ -196,6 +196,12 @@ void CInputRouter::OnCloseBox(HWND hTop)
         PostMessage(hTop, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
+void CInputRouter::OnDestroyedElsewhere(HWND hTop)
+{
+    if (IsLiveWindow(hTop))
+        PostMessage(hTop, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
 void CInputRouter::OnResized(HWND hTop, CSize sizeContent)
 {
     if (!IsLiveWindow(hTop))

@@ -29,6 +29,9 @@ public:
 
     // Window events, applied at once.
     static void OnCloseBox(HWND hTop);
+    // Another program destroyed hTop's window on the screen: hTop closes as its close box
+    // closes it, also while a modal box disables it, since nobody can reach it any more.
+    static void OnDestroyedElsewhere(HWND hTop);
     static void OnResized(HWND hTop, CSize sizeContent);
     // The window manager put the content's top-left corner at ptTopLeft. Right after a window
     // is shown, another place than the one asked for is asked for once more; a hidden
