@@ -12,6 +12,7 @@
 #include "platform/gdi/icon.h"
 #include "platform/msg/messages.h"
 #include "platform/wnd/CInputRouter.h"
+#include "platform/wnd/FrameFunctions.h"
 #include "platform/wnd/SessionEnd.h"
 #include "platform/wnd/WindowTree.h"
 #include "platform/wnd/WindowHandle.h"
@@ -207,8 +208,9 @@ SDL_Window* CSdlBackend::Realise(HWND hWnd)
     const CRect rectAsked(CPoint(hWnd->m_rect.left - rectFrame.left, hWnd->m_rect.top - rectFrame.top),
                           CSize(std::max<int>(hWnd->m_rect.Width(), 1), std::max<int>(hWnd->m_rect.Height(), 1)));
     // Marked before it is first shown, so that the manager keeps it above its owner from the
-    // start.
+    // start and offers only what its styles give it.
     SDL_Window* pOwner = bCaptioned ? WindowOf(GetKeptAboveOwner(hWnd)) : nullptr;
+    const FrameFunctions functions = GetFrameFunctions(hWnd);
     // The window manager stops a person's resize at the window's own minimum, rather than
     // letting the frame shrink and the window spring back.
     const CRect rectMin = KeepMinTrackSize(hWnd, CRect(0, 0, 1, 1));
@@ -219,6 +221,8 @@ SDL_Window* CSdlBackend::Realise(HWND hWnd)
             return;
         if (pOwner != nullptr)
             SDL_SetWindowModalFor(pMade, pOwner);
+        if (bCaptioned)
+            AskForFrameFunctions(pMade, functions);
         SDL_SetWindowMinimumSize(pMade, rectMin.Width(), rectMin.Height());
     });
     pWindow = pMade;

@@ -5,9 +5,10 @@
 // system command, minimising sets the window iconic, input goes to CInputRouter, and SDL's
 // quit event ends the session as an end signal does (SessionEnd.h). A window that belongs to
 // its owner is marked transient for it (SDL_SetWindowModalFor), and the window manager's
-// frames are read from what it reports (SDL_GetWindowBordersSize). A window that another
-// program destroys closes as its close box closes it (CInputRouter::OnDestroyedElsewhere), and
-// the program goes on.
+// frames are read from what it reports (SDL_GetWindowBordersSize). The manager is asked to
+// offer resizing, minimising and maximising only as the window's styles give them
+// (FrameFunctions.h). A window that another program destroys closes as its close box closes
+// it (CInputRouter::OnDestroyedElsewhere), and the program goes on.
 //
 // Every call into SDL's video and Xlib is guarded (CDisplayGuard.h): when the display goes
 // away, the call that met the loss returns, the session ends (EndSessionForLostDisplay), and

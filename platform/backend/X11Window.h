@@ -11,6 +11,12 @@ union SDL_Event;
 
 namespace plat {
 
+struct FrameFunctions;
+
+// Asks the window manager, through the Motif hints that managers read for this, to offer for
+// pWindow what functions names besides moving and closing it, and to draw the boxes of those
+// only. Before the window is first shown.
+void AskForFrameFunctions(SDL_Window* pWindow, const FrameFunctions& functions);
 // The descriptor of the display connection behind pWindow; nullopt on another driver.
 std::optional<int> GetDisplayFd(SDL_Window* pWindow);
 // Whether pWindow holds the keyboard as the display server sees it; nullopt on another driver.

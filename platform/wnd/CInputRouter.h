@@ -42,6 +42,8 @@ public:
     // input before and after: a key released while another window had the focus, or one
     // that was gone, would otherwise stay held.
     static void OnActivated(HWND hTop);
+    // The window manager minimised or restored hTop. A window without a minimise box
+    // (FrameFunctions.h) is not minimised: the manager is asked to restore it.
     static void OnMinimised(HWND hTop, bool bMinimised);
     // The OS lost the window's picture: show the surface again.
     static void OnExposed(HWND hTop);
