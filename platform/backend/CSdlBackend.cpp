@@ -1,16 +1,18 @@
 #include "platform/backend/CSdlBackend.h"
 
 #include <SDL.h>
-#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
+#include "platform/backend/X11Window.h"
 #include "platform/gdi/icon.h"
 #include "platform/msg/messages.h"
 #include "platform/wnd/CInputRouter.h"
+#include "platform/wnd/FrameFunctions.h"
 #include "platform/wnd/SessionEnd.h"
 #include "platform/wnd/WindowTree.h"
 #include "platform/wnd/WindowHandle.h"
@@ -31,9 +33,12 @@ constexpr long long MICROSECONDS_PER_SECOND = 1000000;
 const char* const DISPLAYLESS_DRIVERS[] = {"offscreen", "dummy", "evdev"};
 const char* const DISPLAY_VARIABLES[] = {"DISPLAY", "WAYLAND_DISPLAY"};
 
-// How many waiting window events and key presses are looked through for a close box or a
-// key that ends the program; one behind more than these is found at the next look.
+// How many waiting window events, and how many key presses, are looked through for a close box
+// or a key that ends the program; one behind more than these is found at the next look.
 constexpr int PEEKED_EVENTS = 64;
+
+// The video driver whose display the backend guards (CDisplayGuard.h).
+constexpr char X11_DRIVER[] = "x11";
 
 // Keys that map one to one onto virtual key codes.
 struct KeyMapping {
@@ -93,18 +98,25 @@ bool IsSizable(HWND hWnd)
 
 } // namespace
 
+CSdlBackend::CSdlBackend() : m_display([](const char* szDisplay) { EndSessionForLostDisplay(szDisplay); })
+{
+}
+
 CSdlBackend::~CSdlBackend()
 {
     for (auto& entry : m_windows) {
-        if (entry.second != nullptr)
-            SDL_DestroyWindow(entry.second);
+        SDL_Window* pWindow = entry.second;
+        if (pWindow != nullptr)
+            m_display.Call([pWindow] { SDL_DestroyWindow(pWindow); });
     }
     if (!m_bInitialised)
         return;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    // The last subsystem out also frees what SDL set up for all of them (its D-Bus link).
-    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
-        SDL_Quit();
+    m_display.Call([] {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The last subsystem out also frees what SDL set up for all of them (its D-Bus link).
+        if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+            SDL_Quit();
+    });
 }
 
 bool CSdlBackend::Initialise()
@@ -129,7 +141,12 @@ bool CSdlBackend::Initialise()
                 return false;
         }
     }
-    SDL_StartTextInput();
+    if (SDL_strcasecmp(SDL_GetCurrentVideoDriver(), X11_DRIVER) == 0) {
+        m_display.Watch();
+        // Only the X event tells that another program destroyed one of the windows.
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    }
+    m_display.Call([] { SDL_StartTextInput(); });
     return true;
 }
 
@@ -152,6 +169,8 @@ std::string CSdlBackend::GetFailureText() const
 
 SDL_Window* CSdlBackend::WindowOf(HWND hWnd) const
 {
+    if (m_display.IsLost())
+        return nullptr;
     auto it = m_windows.find(hWnd);
     return it != m_windows.end() ? it->second : nullptr;
 }
@@ -174,31 +193,42 @@ void CSdlBackend::OnWindowCreated(HWND hWnd)
 SDL_Window* CSdlBackend::Realise(HWND hWnd)
 {
     SDL_Window*& pWindow = m_windows[hWnd];
-    if (pWindow != nullptr)
+    if (pWindow != nullptr || m_display.IsLost())
         return pWindow;
+    const bool bCaptioned = !IsBorderless(hWnd);
     Uint32 flags = SDL_WINDOW_HIDDEN;
-    if (IsBorderless(hWnd))
+    if (!bCaptioned)
         flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_ALWAYS_ON_TOP;
-    else if ((hWnd->m_dwStyle & WS_THICKFRAME) != 0)
+    else if (IsSizable(hWnd))
         flags |= SDL_WINDOW_RESIZABLE;
     // A window manager puts a new window's frame where the window is asked to be; asking for
     // the place of the frame it drew for the windows before puts the content where it belongs.
     const CRect rectFrame = GetFrameMargins(hWnd);
-    pWindow = SDL_CreateWindow(hWnd->m_strText, hWnd->m_rect.left - rectFrame.left, hWnd->m_rect.top - rectFrame.top,
-                               std::max<int>(hWnd->m_rect.Width(), 1), std::max<int>(hWnd->m_rect.Height(), 1), flags);
-    if (pWindow == nullptr)
-        return nullptr;
+    const char* szTitle = hWnd->m_strText;
+    const CRect rectAsked(CPoint(hWnd->m_rect.left - rectFrame.left, hWnd->m_rect.top - rectFrame.top),
+                          CSize(std::max<int>(hWnd->m_rect.Width(), 1), std::max<int>(hWnd->m_rect.Height(), 1)));
     // Marked before it is first shown, so that the manager keeps it above its owner from the
-    // start.
-    SDL_Window* pOwner = WindowOf(GetKeptAboveOwner(hWnd));
-    if (pOwner != nullptr && !IsBorderless(hWnd))
-        SDL_SetWindowModalFor(pWindow, pOwner);
-    OnWindowTextChanged(hWnd);
+    // start and offers only what its styles give it.
+    SDL_Window* pOwner = bCaptioned ? WindowOf(GetKeptAboveOwner(hWnd)) : nullptr;
+    const FrameFunctions functions = GetFrameFunctions(hWnd);
     // The window manager stops a person's resize at the window's own minimum, rather than
     // letting the frame shrink and the window spring back.
     const CRect rectMin = KeepMinTrackSize(hWnd, CRect(0, 0, 1, 1));
-    SDL_SetWindowMinimumSize(pWindow, rectMin.Width(), rectMin.Height());
-    return pWindow;
+    SDL_Window* pMade = nullptr;
+    m_display.Call([&] {
+        pMade = SDL_CreateWindow(szTitle, rectAsked.left, rectAsked.top, rectAsked.Width(), rectAsked.Height(), flags);
+        if (pMade == nullptr)
+            return;
+        if (pOwner != nullptr)
+            SDL_SetWindowModalFor(pMade, pOwner);
+        if (bCaptioned)
+            AskForFrameFunctions(pMade, functions);
+        SDL_SetWindowMinimumSize(pMade, rectMin.Width(), rectMin.Height());
+    });
+    pWindow = pMade;
+    if (pWindow != nullptr)
+        OnWindowTextChanged(hWnd);
+    return WindowOf(hWnd);
 }
 
 void CSdlBackend::OnWindowDestroyed(HWND hWnd)
@@ -211,7 +241,7 @@ void CSdlBackend::OnWindowDestroyed(HWND hWnd)
     if (pWindow == nullptr)
         return;
     const bool bHeldKeyboard = HoldsKeyboard(pWindow);
-    SDL_DestroyWindow(pWindow);
+    m_display.Call([pWindow] { SDL_DestroyWindow(pWindow); });
     if (bHeldKeyboard)
         GiveKeyboardToOwner(hWnd);
 }
@@ -223,30 +253,26 @@ void CSdlBackend::OnWindowShown(HWND hWnd, bool bShow)
         return;
     if (!bShow) {
         const bool bHeldKeyboard = HoldsKeyboard(pWindow);
-        SDL_HideWindow(pWindow);
+        m_display.Call([pWindow] { SDL_HideWindow(pWindow); });
         if (bHeldKeyboard)
             GiveKeyboardToOwner(hWnd);
         return;
     }
-    SDL_ShowWindow(pWindow);
-    if (!IsBorderless(hWnd))
-        SDL_RaiseWindow(pWindow);
+    const bool bRaise = !IsBorderless(hWnd);
+    m_display.Call([pWindow, bRaise] {
+        SDL_ShowWindow(pWindow);
+        if (bRaise)
+            SDL_RaiseWindow(pWindow);
+    });
     Present(hWnd, hWnd->m_pSurface->GetBounds());
 }
 
 bool CSdlBackend::HoldsKeyboard(SDL_Window* pWindow) const
 {
-#if defined(SDL_VIDEO_DRIVER_X11)
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(pWindow, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
-        Window focus = 0;
-        int nRevertTo = 0;
-        XGetInputFocus(info.info.x11.display, &focus, &nRevertTo);
-        return focus == info.info.x11.window;
-    }
-#endif
-    return SDL_GetKeyboardFocus() == pWindow;
+    std::optional<bool> holds;
+    if (!m_display.Call([&] { holds = HoldsDisplayFocus(pWindow); }))
+        return false;
+    return holds.value_or(SDL_GetKeyboardFocus() == pWindow);
 }
 
 void CSdlBackend::GiveKeyboardToOwner(HWND hWnd)
@@ -254,7 +280,7 @@ void CSdlBackend::GiveKeyboardToOwner(HWND hWnd)
     for (HWND hOwner = hWnd->m_hOwner; IsLiveWindow(hOwner); hOwner = hOwner->m_hOwner) {
         SDL_Window* pOwner = WindowOf(hOwner);
         if (pOwner != nullptr && hOwner->m_bVisible && !hOwner->m_bIconic) {
-            SDL_SetWindowInputFocus(pOwner);
+            m_display.Call([pOwner] { SDL_SetWindowInputFocus(pOwner); });
             return;
         }
     }
@@ -263,7 +289,7 @@ void CSdlBackend::GiveKeyboardToOwner(HWND hWnd)
 void CSdlBackend::OnWindowIconic(HWND hWnd, bool bIconic)
 {
     if (SDL_Window* pWindow = WindowOf(hWnd))
-        bIconic ? SDL_MinimizeWindow(pWindow) : SDL_RestoreWindow(pWindow);
+        m_display.Call([pWindow, bIconic] { bIconic ? SDL_MinimizeWindow(pWindow) : SDL_RestoreWindow(pWindow); });
 }
 
 void CSdlBackend::OnWindowMoved(HWND hWnd)
@@ -271,8 +297,12 @@ void CSdlBackend::OnWindowMoved(HWND hWnd)
     SDL_Window* pWindow = WindowOf(hWnd);
     if (pWindow == nullptr)
         return;
-    SDL_SetWindowPosition(pWindow, hWnd->m_rect.left, hWnd->m_rect.top);
-    SDL_SetWindowSize(pWindow, std::max<int>(hWnd->m_rect.Width(), 1), std::max<int>(hWnd->m_rect.Height(), 1));
+    const CRect rect(hWnd->m_rect.TopLeft(),
+                     CSize(std::max<int>(hWnd->m_rect.Width(), 1), std::max<int>(hWnd->m_rect.Height(), 1)));
+    m_display.Call([pWindow, rect] {
+        SDL_SetWindowPosition(pWindow, rect.left, rect.top);
+        SDL_SetWindowSize(pWindow, rect.Width(), rect.Height());
+    });
 }
 
 void CSdlBackend::OnWindowTextChanged(HWND hWnd)
@@ -280,7 +310,8 @@ void CSdlBackend::OnWindowTextChanged(HWND hWnd)
     SDL_Window* pWindow = WindowOf(hWnd);
     if (pWindow == nullptr)
         return;
-    SDL_SetWindowTitle(pWindow, hWnd->m_strText);
+    const char* szTitle = hWnd->m_strText;
+    m_display.Call([pWindow, szTitle] { SDL_SetWindowTitle(pWindow, szTitle); });
     const CSurface* pIcon = GetIconSurface(hWnd->m_hIconBig != nullptr ? hWnd->m_hIconBig : hWnd->m_hIconSmall);
     if (pIcon == nullptr || pIcon->IsEmpty())
         return;
@@ -288,7 +319,7 @@ void CSdlBackend::OnWindowTextChanged(HWND hWnd)
         const_cast<uint32_t*>(pIcon->GetPixels()), pIcon->GetWidth(), pIcon->GetHeight(), 32, pIcon->GetPitch(),
         SDL_PIXELFORMAT_RGB888);
     if (pSurface != nullptr) {
-        SDL_SetWindowIcon(pWindow, pSurface);
+        m_display.Call([pWindow, pSurface] { SDL_SetWindowIcon(pWindow, pSurface); });
         SDL_FreeSurface(pSurface);
     }
 }
@@ -298,8 +329,8 @@ void CSdlBackend::Present(HWND hWnd, const CRect& rectSurface)
     SDL_Window* pWindow = WindowOf(hWnd);
     if (pWindow == nullptr || !hWnd->m_pSurface)
         return;
-    SDL_Surface* pTarget = SDL_GetWindowSurface(pWindow);
-    if (pTarget == nullptr)
+    SDL_Surface* pTarget = nullptr;
+    if (!m_display.Call([&] { pTarget = SDL_GetWindowSurface(pWindow); }) || pTarget == nullptr)
         return;
     const CSurface& source = *hWnd->m_pSurface;
     CRect rect;
@@ -312,8 +343,10 @@ void CSdlBackend::Present(HWND hWnd, const CRect& rectSurface)
     SDL_ConvertPixels(rect.Width(), rect.Height(), SDL_PIXELFORMAT_RGB888, source.GetRow(rect.top) + rect.left,
                       source.GetPitch(), pTarget->format->format, pDest, pTarget->pitch);
     SDL_UnlockSurface(pTarget);
-    SDL_Rect update = {rect.left, rect.top, rect.Width(), rect.Height()};
-    if (SDL_UpdateWindowSurfaceRects(pWindow, &update, 1) == 0)
+    const SDL_Rect update = {rect.left, rect.top, rect.Width(), rect.Height()};
+    int nUpdated = -1;
+    m_display.Call([&] { nUpdated = SDL_UpdateWindowSurfaceRects(pWindow, &update, 1); });
+    if (nUpdated == 0)
         NoteFramePresented();
 }
 
@@ -339,46 +372,47 @@ bool CSdlBackend::PumpEvents()
 {
     SDL_Event event;
     bool bAny = false;
-    while (SDL_PollEvent(&event) != 0) {
+    for (;;) {
+        int nPolled = 0;
+        if (!m_display.Call([&] { nPolled = SDL_PollEvent(&event); }) || nPolled == 0)
+            return bAny;
         HandleEvent(event);
         bAny = true;
     }
-    return bAny;
 }
 
 int CSdlBackend::GetEventFd()
 {
+    // A display that is gone sends nothing more.
+    if (m_display.IsLost())
+        return NO_EVENT_FD;
     if (m_nEventFd >= 0)
         return m_nEventFd;
     // Every window shares the one display connection; any realised window names it.
     for (const auto& entry : m_windows) {
-        SDL_SysWMinfo info;
-        SDL_VERSION(&info.version);
-        if (entry.second == nullptr || SDL_GetWindowWMInfo(entry.second, &info) != SDL_TRUE)
-            continue;
-#if defined(SDL_VIDEO_DRIVER_X11)
-        if (info.subsystem == SDL_SYSWM_X11)
-            m_nEventFd = ConnectionNumber(info.info.x11.display);
-#endif
-        break;
+        if (const std::optional<int> fd = GetDisplayFd(entry.second)) {
+            m_nEventFd = *fd;
+            break;
+        }
     }
     return m_nEventFd;
 }
 
 bool CSdlBackend::ServeWindowSystem()
 {
-    SDL_PumpEvents();
+    if (!m_display.Call([] { SDL_PumpEvents(); }))
+        return false;
     if (SDL_HasEvent(SDL_QUIT) == SDL_TRUE)
         return true;
-    // Window events and key presses lie next to each other in SDL's numbering.
     SDL_Event events[PEEKED_EVENTS];
-    const int nCount = SDL_PeepEvents(events, PEEKED_EVENTS, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_KEYDOWN);
+    int nCount = SDL_PeepEvents(events, PEEKED_EVENTS, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
     for (int i = 0; i < nCount; i++) {
-        const SDL_Event& event = events[i];
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)
+        if (events[i].window.event == SDL_WINDOWEVENT_CLOSE)
             return true;
-        if (event.type == SDL_KEYDOWN &&
-            CInputRouter::IsClosingKey(HandleOf(event.key.windowID), VirtualKey(event.key.keysym.sym)))
+    }
+    nCount = SDL_PeepEvents(events, PEEKED_EVENTS, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN);
+    for (int i = 0; i < nCount; i++) {
+        if (CInputRouter::IsClosingKey(HandleOf(events[i].key.windowID), VirtualKey(events[i].key.keysym.sym)))
             return true;
     }
     return false;
@@ -386,7 +420,7 @@ bool CSdlBackend::ServeWindowSystem()
 
 bool CSdlBackend::HasHeldEvents()
 {
-    return SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
+    return !m_display.IsLost() && SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) == SDL_TRUE;
 }
 
 bool CSdlBackend::IsModifierHeld(UINT nKey)
@@ -440,6 +474,9 @@ void CSdlBackend::HandleEvent(const SDL_Event& event)
         // The window system (or a signal SDL caught itself) asks the program to end.
         RequestEndSession();
         return;
+    case SDL_SYSWMEVENT:
+        ForgetDestroyedWindow(event);
+        return;
     default:
         return;
     }
@@ -466,6 +503,25 @@ void CSdlBackend::HandleMouseEvent(const SDL_Event& event)
     CInputRouter::QueueMouse(hWnd, action, CPoint(hWnd->m_rect.left + x, hWnd->m_rect.top + y));
 }
 
+void CSdlBackend::ForgetDestroyedWindow(const SDL_Event& event)
+{
+    for (auto& entry : m_windows) {
+        SDL_Window* pWindow = entry.second;
+        if (pWindow == nullptr || !IsDestroyNotifyFor(event, pWindow))
+            continue;
+        // What SDL made for the window goes too; its requests about the window fail, and are
+        // ignored (CDisplayGuard.h). Showing the window again would make it anew.
+        entry.second = nullptr;
+        m_display.Call([pWindow] {
+            RepeatUnmapNotify(pWindow);
+            SDL_DestroyWindow(pWindow);
+        });
+        if (!IsBorderless(entry.first))
+            CInputRouter::OnDestroyedElsewhere(entry.first);
+        return;
+    }
+}
+
 void CSdlBackend::LearnFrame(HWND hWnd)
 {
     SDL_Window* pWindow = WindowOf(hWnd);
@@ -473,8 +529,10 @@ void CSdlBackend::LearnFrame(HWND hWnd)
     int nLeft = 0;
     int nBottom = 0;
     int nRight = 0;
+    int nResult = -1;
     if (pWindow == nullptr || IsBorderless(hWnd) ||
-        SDL_GetWindowBordersSize(pWindow, &nTop, &nLeft, &nBottom, &nRight) != 0)
+        !m_display.Call([&] { nResult = SDL_GetWindowBordersSize(pWindow, &nTop, &nLeft, &nBottom, &nRight); }) ||
+        nResult != 0)
         return;
     const CRect rectFrame(nLeft, nTop, nRight, nBottom);
     if (!rectFrame.IsRectNull())
@@ -525,7 +583,8 @@ void CSdlBackend::HandleWindowEvent(const SDL_Event& event, HWND hWnd)
 CRect CSdlBackend::GetScreenRect() const
 {
     SDL_Rect bounds;
-    if (SDL_GetDisplayBounds(0, &bounds) != 0)
+    int nResult = -1;
+    if (!m_display.Call([&] { nResult = SDL_GetDisplayBounds(0, &bounds); }) || nResult != 0)
         return CRect(0, 0, FALLBACK_SCREEN_WIDTH, FALLBACK_SCREEN_HEIGHT);
     return CRect(bounds.x, bounds.y, bounds.x + bounds.w, bounds.y + bounds.h);
 }
@@ -533,7 +592,9 @@ CRect CSdlBackend::GetScreenRect() const
 CRect CSdlBackend::GetWorkArea() const
 {
     SDL_Rect bounds;
-    if (SDL_GetDisplayUsableBounds(0, &bounds) != 0 || bounds.w <= 0 || bounds.h <= 0)
+    int nResult = -1;
+    if (!m_display.Call([&] { nResult = SDL_GetDisplayUsableBounds(0, &bounds); }) || nResult != 0 || bounds.w <= 0 ||
+        bounds.h <= 0)
         return GetScreenRect();
     return CRect(bounds.x, bounds.y, bounds.x + bounds.w, bounds.y + bounds.h);
 }
@@ -541,7 +602,7 @@ CRect CSdlBackend::GetWorkArea() const
 void CSdlBackend::BringToFront(HWND hWnd)
 {
     if (SDL_Window* pWindow = WindowOf(hWnd))
-        SDL_RaiseWindow(pWindow);
+        m_display.Call([pWindow] { SDL_RaiseWindow(pWindow); });
 }
 
 } // namespace plat

@@ -5,7 +5,15 @@
 // system command, minimising sets the window iconic, input goes to CInputRouter, and SDL's
 // quit event ends the session as an end signal does (SessionEnd.h). A window that belongs to
 // its owner is marked transient for it (SDL_SetWindowModalFor), and the window manager's
-// frames are read from what it reports (SDL_GetWindowBordersSize).
+// frames are read from what it reports (SDL_GetWindowBordersSize). The manager is asked to
+// offer resizing, minimising and maximising only as the window's styles give them
+// (FrameFunctions.h). A window that another program destroys closes as its close box closes
+// it (CInputRouter::OnDestroyedElsewhere), and the program goes on.
+//
+// Every call into SDL's video and Xlib is guarded (CDisplayGuard.h): when the display goes
+// away, the call that met the loss returns, the session ends (EndSessionForLostDisplay), and
+// from then on the backend shows nothing, reports no event and calls neither library again,
+// not even to tear its windows down.
 //
 // The message loop sleeps on the display connection's descriptor (X11), which turns readable
 // when the display sends anything; other video drivers give none, and the loop then looks
@@ -25,6 +33,7 @@
 #include <string>
 
 #include "platform/backend/CBackend.h"
+#include "platform/backend/CDisplayGuard.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -33,7 +42,7 @@ namespace plat {
 
 class CSdlBackend : public CBackend {
 public:
-    CSdlBackend() = default;
+    CSdlBackend();
     ~CSdlBackend() override;
 
     // The environment variable naming the first-frame file.
@@ -71,6 +80,9 @@ private:
     void HandleEvent(const SDL_Event& event);
     void HandleMouseEvent(const SDL_Event& event);
     void HandleWindowEvent(const SDL_Event& event, HWND hWnd);
+    // Lets go of the OS window that event says another program destroyed, if it is one of
+    // ours, and has its window close.
+    void ForgetDestroyedWindow(const SDL_Event& event);
     // Keeps the frame the window manager reports for hWnd as the one of its kind.
     void LearnFrame(HWND hWnd);
     // Makes the OS window for hWnd when it is first shown.
@@ -86,6 +98,9 @@ private:
 
     std::map<HWND, SDL_Window*> m_windows;
     bool m_bInitialised = false;
+    // Guards every call into the display's libraries; the screen's queries, which are const,
+    // make them too.
+    mutable CDisplayGuard m_display;
     // The display connection's descriptor once a window told it; EVENT_FD_UNKNOWN before.
     int m_nEventFd = EVENT_FD_UNKNOWN;
     bool m_bFramePresented = false;

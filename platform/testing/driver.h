@@ -13,6 +13,7 @@
 #include "platform/base/CString.h"
 #include "platform/base/geometry.h"
 #include "platform/base/types.h"
+#include "platform/wnd/FrameFunctions.h"
 
 class CWnd;
 
@@ -56,6 +57,8 @@ struct MessageBoxRecord {
     int nWidth;
     // Where the box stood on the screen (its content area, without a manager's frame).
     CRect rectWindow;
+    // What the box asked the window manager to offer besides moving and closing it.
+    FrameFunctions functions;
 };
 void QueueMessageBoxAnswer(int nResult);
 const std::vector<MessageBoxRecord>& GetMessageBoxes();

@@ -11,6 +11,7 @@
 #include "platform/wnd/CWinApp.h"
 #include "platform/wnd/CWnd.h"
 #include "platform/wnd/DefaultProcs.h"
+#include "platform/wnd/FrameFunctions.h"
 #include "platform/wnd/MenuTracker.h"
 #include "platform/wnd/WindowTree.h"
 
@@ -212,6 +213,12 @@ void CInputRouter::OnCloseBox(HWND hTop)
         PostMessage(hTop, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
+void CInputRouter::OnDestroyedElsewhere(HWND hTop)
+{
+    if (IsLiveWindow(hTop))
+        PostMessage(hTop, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+
 void CInputRouter::OnResized(HWND hTop, CSize sizeContent)
 {
     if (!IsLiveWindow(hTop))
@@ -279,6 +286,12 @@ void CInputRouter::OnMinimised(HWND hTop, bool bMinimised)
 {
     if (!IsLiveWindow(hTop) || hTop->m_bIconic == bMinimised)
         return;
+    // A manager that reads no hints minimises a window without a minimise box all the same,
+    // the window it belongs to with it: it comes back at once, and its owner with it.
+    if (bMinimised && !GetFrameFunctions(hTop).bMinimise) {
+        GetBackend().OnWindowIconic(hTop, false);
+        return;
+    }
     hTop->m_bIconic = bMinimised;
     CRect rectClient = GetClientArea(hTop);
     SendMessage(hTop, WM_SIZE, bMinimised ? SIZE_MINIMIZED : SIZE_RESTORED,

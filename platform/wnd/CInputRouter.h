@@ -30,6 +30,9 @@ public:
 
     // Window events, applied at once.
     static void OnCloseBox(HWND hTop);
+    // Another program destroyed hTop's window on the screen: hTop closes as its close box
+    // closes it, also while a modal box disables it, since nobody can reach it any more.
+    static void OnDestroyedElsewhere(HWND hTop);
     static void OnResized(HWND hTop, CSize sizeContent);
     // The window manager put the content's top-left corner at ptTopLeft. Right after a window
     // is shown, a place off the one asked for by just the frame (the manager counted its frame
@@ -41,6 +44,8 @@ public:
     // input before and after: a key released while another window had the focus, or one
     // that was gone, would otherwise stay held.
     static void OnActivated(HWND hTop);
+    // The window manager minimised or restored hTop. A window without a minimise box
+    // (FrameFunctions.h) is not minimised: the manager is asked to restore it.
     static void OnMinimised(HWND hTop, bool bMinimised);
     // The OS lost the window's picture: show the surface again.
     static void OnExposed(HWND hTop);

@@ -111,6 +111,8 @@ int AfxWinMain(int /*argc*/, char** /*argv*/)
     plat::BeginSession();
     int nRunResult = pApp->InitInstance() ? pApp->Run() : 0;
     int nExitResult = pApp->ExitInstance();
-    plat::FinishSession();
+    const int nSessionResult = plat::FinishSession();
+    if (nSessionResult != 0)
+        return nSessionResult;
     return nExitResult != 0 ? nExitResult : nRunResult;
 }

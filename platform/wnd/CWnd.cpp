@@ -671,7 +671,7 @@ CMenu* CWnd::GetSystemMenu(BOOL bRevert) const
         return nullptr;
     }
     if (m_hWnd->m_hSysMenu == nullptr)
-        m_hWnd->m_hSysMenu = plat::CreateSystemMenu();
+        m_hWnd->m_hSysMenu = plat::CreateSystemMenu(m_hWnd);
     return CMenu::FromHandle(m_hWnd->m_hSysMenu);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/base/ids.h"
 #include "platform/wnd/CInputRouter.h"
 #include "platform/wnd/CPaintDC.h"
+#include "platform/wnd/FrameFunctions.h"
 #include "platform/wnd/FramePacing.h"
 #include "platform/wnd/HMENU__.h"
 #include "platform/wnd/MenuTracker.h"
@@ -93,7 +94,10 @@ LRESULT HandleSysCommand(HWND hWnd, WPARAM wParam, LPARAM lParam)
         PostMessage(hWnd, WM_CLOSE);
         break;
     case SC_MINIMIZE:
-        ShowWindowHandle(hWnd, SW_MINIMIZE);
+        // The person minimises only a window with a minimise box (its item is greyed in the
+        // others' system menus).
+        if (GetFrameFunctions(hWnd).bMinimise)
+            ShowWindowHandle(hWnd, SW_MINIMIZE);
         break;
     case SC_RESTORE:
         ShowWindowHandle(hWnd, SW_RESTORE);

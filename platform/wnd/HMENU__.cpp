@@ -5,6 +5,7 @@
 
 #include "platform/msg/messages.h"
 #include "platform/wnd/CMenu.h"
+#include "platform/wnd/FrameFunctions.h"
 #include "platform/wnd/WindowTree.h"
 
 namespace plat {
@@ -54,11 +55,13 @@ HMENU CreateMenuFromTemplate(const CMenuTemplate& menuTemplate)
     return hMenu;
 }
 
-HMENU CreateSystemMenu()
+HMENU CreateSystemMenu(HWND hTop)
 {
     HMENU hMenu = CreateMenuHandle();
     AppendSystemItem(hMenu, SC_RESTORE, "&Restore");
     AppendSystemItem(hMenu, SC_MINIMIZE, "Mi&nimize");
+    if (!GetFrameFunctions(hTop).bMinimise)
+        hMenu->m_items.back().nFlags |= MF_GRAYED;
     AppendSystemItem(hMenu, 0, "");
     AppendSystemItem(hMenu, SC_CLOSE, "&Close\tAlt+F4");
     return hMenu;

@@ -24,8 +24,9 @@ namespace plat {
 HMENU CreateMenuHandle();
 // Builds a menu (and its sub-menus) from a template.
 HMENU CreateMenuFromTemplate(const CMenuTemplate& menuTemplate);
-// The default system menu: Restore, Minimize, Close.
-HMENU CreateSystemMenu();
+// The default system menu of top-level window hTop: Restore, Minimize (greyed when hTop has no
+// minimise box), Close.
+HMENU CreateSystemMenu(HWND hTop);
 // Frees a menu and its sub-menus, and takes it off any window's menu bar; ignores stale
 // or null handles.
 void DestroyMenuHandle(HMENU hMenu);

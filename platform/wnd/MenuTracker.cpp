@@ -422,7 +422,7 @@ HMENU MenuToTrack(HWND hTop, int nIndex, CPoint* pptScreen)
     *pptScreen = CPoint(hTop->m_rect.left, hTop->m_rect.top + GetMenuBarHeight(hTop));
     if (nIndex == MENU_BAR_SYSTEM_ICON) {
         if (hTop->m_hSysMenu == nullptr)
-            hTop->m_hSysMenu = CreateSystemMenu();
+            hTop->m_hSysMenu = CreateSystemMenu(hTop);
         return hTop->m_hSysMenu;
     }
     if (!IsLiveMenu(hTop->m_hMenu) || nIndex < 0 || nIndex >= static_cast<int>(hTop->m_hMenu->m_items.size()))

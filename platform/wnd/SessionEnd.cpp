@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "platform/msg/IdleSource.h"
 #include "platform/msg/loop.h"
@@ -21,35 +22,47 @@ namespace {
 // The signals that ask the program to end: kill's default, the terminal's interrupt, and
 // the hang-up of a closing terminal or an ending login session.
 constexpr int END_SIGNALS[] = {SIGTERM, SIGINT, SIGHUP};
-// The process's status when it ends from inside the session (the window system is gone).
+// The process's status when the window system went away under the session.
 constexpr int LOST_SESSION_STATUS = EXIT_FAILURE;
 // Each signal writes this much; the reader drains whatever came.
 constexpr size_t DRAIN_CHUNK = 64;
 
 // The write end of the signal pipe as the handler sees it; -1 while no pipe is watched.
 volatile sig_atomic_t s_nSignalFd = -1;
-bool s_bSessionRunning = false;
 
-// Only async-signal-safe calls: one write to a non-blocking pipe, errno kept. A full pipe
-// already holds a request, so a write that fails loses nothing.
-void OnEndSignal(int)
+// How the session stands, from BeginSession to FinishSession.
+struct SessionState {
+    bool bRunning = false;
+    // The display went away under the session; its name, for the line that says so.
+    bool bDisplayLost = false;
+    std::string strLostDisplay;
+};
+SessionState s_session;
+
+// One byte to the signal pipe's write end nFd, errno kept; only async-signal-safe calls. A full
+// pipe already holds a request, so a write that fails loses nothing.
+void WriteRequest(int nFd)
 {
     const int nSavedErrno = errno;
-    const int nFd = s_nSignalFd;
-    if (nFd >= 0) {
-        const char cByte = 1;
-        const ssize_t nWritten = write(nFd, &cByte, 1);
-        (void)nWritten;
-    }
+    const char cByte = 1;
+    const ssize_t nWritten = write(nFd, &cByte, 1);
+    (void)nWritten;
     errno = nSavedErrno;
 }
 
-// An exit while the session still runs comes from the window system's library, which has
-// lost its connection: the rest of the exit (static objects that still hold windows) would
-// talk to a window system that is gone, so the process ends here.
+void OnEndSignal(int)
+{
+    const int nFd = s_nSignalFd;
+    if (nFd >= 0)
+        WriteRequest(nFd);
+}
+
+// An exit while the session still runs comes from a library that gave up inside it: the rest
+// of the exit (static objects that still hold windows) could talk to a window system that is
+// gone, so the process ends here.
 void EndLostSession()
 {
-    if (!s_bSessionRunning)
+    if (!s_session.bRunning)
         return;
     std::fflush(nullptr);
     _exit(LOST_SESSION_STATUS);
@@ -125,18 +138,25 @@ void SetEndSignalAction(void (*pfnHandler)(int))
 void BeginSession()
 {
     WatchEndSignals();
-    if (s_bSessionRunning)
+    if (s_session.bRunning)
         return;
-    s_bSessionRunning = true;
+    s_session = SessionState{};
+    s_session.bRunning = true;
     // Handlers run last-registered first: the guard is registered anew for every session,
     // so that it comes before what was registered since the last one.
     std::atexit(EndLostSession);
 }
 
-void FinishSession()
+int FinishSession()
 {
-    s_bSessionRunning = false;
+    s_session.bRunning = false;
     EndSignalWatch();
+    if (!s_session.bDisplayLost)
+        return EXIT_SUCCESS;
+    std::fprintf(stderr, "Lost the display \"%s\" (its server ended or cut the connection); scores, settings and "
+                         "window places were saved.\n",
+                 s_session.strLostDisplay.c_str());
+    return LOST_SESSION_STATUS;
 }
 
 void WatchEndSignals()
@@ -175,6 +195,18 @@ void RequestEndSession()
     if (pMainWnd != nullptr && pMainWnd->GetSafeHwnd() != nullptr)
         pMainWnd->SendMessage(WM_CLOSE);
     ::PostQuitMessage(0);
+}
+
+void EndSessionForLostDisplay(const char* szDisplay)
+{
+    s_session.bDisplayLost = true;
+    s_session.strLostDisplay = szDisplay;
+    // Never from inside the call that met the loss: the loop takes it up, as it takes up a
+    // signal. Outside a session (the program tearing down) there is nothing left to end.
+    if (s_pipe.IsOpen())
+        WriteRequest(s_pipe.WriteFd());
+    else if (s_session.bRunning)
+        RequestEndSession();
 }
 
 } // namespace plat

@@ -9,9 +9,12 @@
 // only write one byte to a pipe; the message loop watches the pipe and makes the request
 // from inside the loop, at its next look for messages.
 //
-// A lost connection to the window system ends the process at once: the window system's
-// library exits the process from inside the loop, and nothing may talk to the window system
-// again while static objects are torn down (that can hang), so such an exit skips them.
+// A display that goes away (its server ends, or cuts the connection) ends the session the
+// same way, from the message loop: the backend reports it (EndSessionForLostDisplay) and from
+// then on talks to the window system no more, so every window saves the place it last had.
+// The program then ends with status 1 and one line on standard error. A library that exits
+// the process from inside the session ends it at once instead: nothing may talk to the window
+// system while static objects are torn down (that can hang), so such an exit skips them.
 
 namespace plat {
 
@@ -19,9 +22,10 @@ namespace plat {
 // guard running before whatever the process set to run at exit until then. AfxWinMain calls
 // it before InitInstance; calling it again within the session changes nothing.
 void BeginSession();
-// The session ended normally: the end signals get their default action back and an exit
-// from now on runs its usual course.
-void FinishSession();
+// The session ended: the end signals get their default action back and an exit from now on
+// runs its usual course. Returns the program's status as the session leaves it: 0, or 1 after a
+// lost display, which it then tells in one line on standard error.
+int FinishSession();
 
 // Installs the handlers of the end signals and watches their pipe from the message loop;
 // EndSignalWatch undoes both (the signals get their default action back).
@@ -38,5 +42,10 @@ int EndSignalFd();
 // Closes the main window and ends every message loop, as described above. Safe to call
 // more than once and without a main window (then the loops just end).
 void RequestEndSession();
+
+// The backend lost its display, named szDisplay: the session ends as on an end signal, taken
+// up by the message loop at its next look, and FinishSession reports the loss. Talks to no
+// window system.
+void EndSessionForLostDisplay(const char* szDisplay);
 
 } // namespace plat

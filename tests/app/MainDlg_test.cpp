@@ -4,6 +4,8 @@
 
 #include <climits>
 
+#include "app/AboutDlg.h"
+#include "app/CardOptions.h"
 #include "app/VarrowApp.h"
 #include "platform/reg/registry.h"
 #include "platform/testing/driver.h"
@@ -138,6 +140,35 @@ TEST_F(CMainDlgTest, CardOptionsStoreTheTypedDelay)
         ASSERT_TRUE(ChooseCommand(&dlgMain, ID_OPTIONS_CARDOPTIONS));
         EXPECT_EQ(step.nDelay, dlgMain.GetCardDelay()) << (step.szTyped ? step.szTyped : "-");
         EXPECT_EQ(step.nDelay, OpenSettings().ReadInt("CardDelay", -1));
+    }
+}
+
+// A box the window manager minimised would take the window it belongs to with it.
+TEST_F(CMainDlgTest, OnlyWindowsWithTheBoxesAskTheWindowManagerToMinimiseAndMaximiseThem)
+{
+    RegisterGame(MakePlainGame);
+    CMainDlg dlgMain;
+    OpenLauncher(dlgMain);
+    dlgMain.SendMessage(WM_COMMAND, ID_GAME_DUMMY);
+    CAboutDlg dlgAbout;
+    ASSERT_TRUE(dlgAbout.Create(IDD_ABOUTBOX, &dlgMain));
+    CCardOptions dlgOptions;
+    ASSERT_TRUE(dlgOptions.Create(IDD_CARD_OPTIONS, &dlgMain));
+    AfxMessageBox("Deal another hand?", MB_OKCANCEL);
+    ASSERT_EQ(1u, GetMessageBoxes().size());
+    const struct {
+        const char* szWindow;
+        plat::FrameFunctions functions;
+        bool bBoxes;
+    } windows[] = {{"launcher", plat::GetFrameFunctions(dlgMain.m_hWnd), true},
+                   {"game", plat::GetFrameFunctions(dlgMain.GetGameDlg(0)->m_hWnd), true},
+                   {"About", plat::GetFrameFunctions(dlgAbout.m_hWnd), false},
+                   {"card options", plat::GetFrameFunctions(dlgOptions.m_hWnd), false},
+                   {"message box", GetMessageBoxes()[0].functions, false}};
+    for (const auto& window : windows) {
+        EXPECT_EQ(window.bBoxes, window.functions.bMinimise) << window.szWindow;
+        EXPECT_EQ(window.bBoxes, window.functions.bMaximise) << window.szWindow;
+        EXPECT_EQ(window.bBoxes, window.functions.bResize) << window.szWindow;
     }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <X11/Xlib.h>
 
 #include <chrono>
 #include <cstdio>
@@ -8,9 +9,11 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
+#include "platform/backend/CDisplayGuard.h"
 #include "platform/backend/CSdlBackend.h"
 #include "platform/res/styles.h"
 #include "platform/wnd/WindowHandle.h"
@@ -97,6 +100,56 @@ TEST_F(CSdlBackend, WritesTheTimeOfTheFirstPresentedFrameOnce)
     std::remove(m_strFrameFile.c_str());
     m_backend.Present(&m_window, m_window.m_pSurface->GetBounds());
     EXPECT_EQ(-1, ReadFrameFile()) << "only the first frame is noted";
+}
+
+// Xlib's handlers as they stand, read by setting others and putting them back.
+XIOErrorHandler ConnectionHandler()
+{
+    const XIOErrorHandler pfnHandler = XSetIOErrorHandler(nullptr);
+    XSetIOErrorHandler(pfnHandler);
+    return pfnHandler;
+}
+
+XErrorHandler RequestHandler()
+{
+    const XErrorHandler pfnHandler = XSetErrorHandler(nullptr);
+    XSetErrorHandler(pfnHandler);
+    return pfnHandler;
+}
+
+// What Xlib tells the guard's handlers, told as Xlib tells them from inside a call, with no
+// display behind them.
+TEST(CDisplayGuard, ALostConnectionEndsTheCallWhereItMetItAndEveryCallAfterAndFailedRequestsPass)
+{
+    const XIOErrorHandler pfnXlibConnection = ConnectionHandler();
+    const char* szDisplay = std::getenv("DISPLAY");
+    const std::string strSavedDisplay = szDisplay != nullptr ? szDisplay : "";
+    ::setenv("DISPLAY", ":77", 1);
+    std::vector<std::string> lost;
+    {
+        plat::CDisplayGuard guard([&lost](const char* szLost) { lost.emplace_back(szLost); });
+        guard.Watch();
+        int nSteps = 0;
+        EXPECT_TRUE(guard.Call([&nSteps] { ++nSteps; }));
+        XErrorEvent failed = {};
+        EXPECT_EQ(RequestHandler()(nullptr, &failed), 0) << "a window another program destroyed fails one request";
+        const XIOErrorHandler pfnLost = ConnectionHandler();
+        EXPECT_FALSE(guard.Call([&nSteps, pfnLost] {
+            ++nSteps;
+            pfnLost(nullptr);
+            ++nSteps;
+        }));
+        EXPECT_EQ(nSteps, 2);
+        EXPECT_TRUE(guard.IsLost());
+        EXPECT_FALSE(guard.Call([&nSteps] { ++nSteps; }));
+        EXPECT_EQ(nSteps, 2) << "nothing reaches a display that is gone";
+    }
+    EXPECT_EQ(lost, std::vector<std::string>{":77"});
+    EXPECT_EQ(ConnectionHandler(), pfnXlibConnection) << "Xlib's own handler is back";
+    if (szDisplay != nullptr)
+        ::setenv("DISPLAY", strSavedDisplay.c_str(), 1);
+    else
+        ::unsetenv("DISPLAY");
 }
 
 } // namespace

@@ -1,14 +1,16 @@
-// The end of a session not ended by the person: the end signals close the main window from
-// inside the message loop, even under a modal dialog, and end every loop; an exit from
-// inside the session (the window system's library losing its display) ends the process at
-// once.
+// The end of a session not ended by the person: the end signals and a lost display close the
+// main window from inside the message loop, even under a modal dialog, and end every loop; an
+// exit from inside the session ends the process at once.
 
 #include <gtest/gtest.h>
 
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <string>
 
 #include "platform/testing/driver.h"
 #include "platform/wnd.h"
@@ -19,21 +21,21 @@ namespace test = plat::test;
 
 namespace {
 
-// A dialog whose opening sends the process m_nSignal.
-struct CSignallingDlg : fixture::CEveryControlDlg {
+// A dialog whose opening asks the session to end by m_fnEnd.
+struct CEndingDlg : fixture::CEveryControlDlg {
     using fixture::CEveryControlDlg::CEveryControlDlg;
-    int m_nSignal = SIGTERM;
+    std::function<void()> m_fnEnd;
     BOOL OnInitDialog() override
     {
-        raise(m_nSignal);
+        m_fnEnd();
         return fixture::CEveryControlDlg::OnInitDialog();
     }
 };
 
-// A main window, and under it a modal dialog that sends the signal as it opens.
-class CSignalledApp : public CWinApp {
+// A main window, and under it a modal dialog that asks the session to end as it opens.
+class CEndedApp : public CWinApp {
 public:
-    int m_nSignal = SIGTERM;
+    std::function<void()> m_fnEnd;
     int m_nMainCancels = 0;
     INT_PTR m_nChildResult = 0;
 
@@ -43,8 +45,8 @@ public:
         main.m_bCountOnly = true;
         main.Create(fixture::IDD_EVERY_CONTROL);
         m_pMainWnd = &main;
-        CSignallingDlg child(&main);
-        child.m_nSignal = m_nSignal;
+        CEndingDlg child(&main);
+        child.m_fnEnd = m_fnEnd;
         m_nChildResult = child.DoModal();
         m_pMainWnd = nullptr;
         m_nMainCancels = main.m_nCancel;
@@ -66,8 +68,8 @@ TEST(SessionEnd, EndSignalClosesTheMainWindowUnderItsModalChildAndEndsTheLoops)
     fixture::RegisterEveryControlTemplate();
     for (int nSignal : {SIGTERM, SIGINT, SIGHUP}) {
         test::ResetDriver();
-        CSignalledApp app;
-        app.m_nSignal = nSignal;
+        CEndedApp app;
+        app.m_fnEnd = [nSignal] { raise(nSignal); };
         EXPECT_EQ(AfxWinMain(0, nullptr), 0) << nSignal;
         // The main window took the close as its close box gives it (Cancel), though the
         // child disabled it; the child's loop ended without an answer.
@@ -75,6 +77,25 @@ TEST(SessionEnd, EndSignalClosesTheMainWindowUnderItsModalChildAndEndsTheLoops)
         EXPECT_EQ(app.m_nChildResult, IDCANCEL) << nSignal;
         EXPECT_TRUE(HasDefaultAction(nSignal)) << nSignal;
     }
+    test::ResetDriver();
+}
+
+TEST(SessionEnd, LostDisplayClosesTheMainWindowAsASignalDoesAndEndsWithOneLineAndStatusOne)
+{
+    fixture::RegisterEveryControlTemplate();
+    test::ResetDriver();
+    CEndedApp app;
+    app.m_fnEnd = [] { plat::EndSessionForLostDisplay(":5"); };
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(AfxWinMain(0, nullptr), 1);
+    const std::string strErrors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(app.m_nMainCancels, 1);
+    EXPECT_EQ(app.m_nChildResult, IDCANCEL);
+    EXPECT_EQ(std::count(strErrors.begin(), strErrors.end(), '\n'), 1) << strErrors;
+    EXPECT_NE(strErrors.find("\":5\""), std::string::npos) << strErrors;
+    // The next session knows nothing of it.
+    app.m_fnEnd = [] { raise(SIGTERM); };
+    EXPECT_EQ(AfxWinMain(0, nullptr), 0);
     test::ResetDriver();
 }
 

@@ -125,6 +125,35 @@ TEST(CInputRouter, KeysTypedToTheOwnerBeforeItsModalBoxHasTheKeyboardAreTheBoxs)
     EXPECT_EQ(dlg.m_strName, "Lee");
 }
 
+// What the window system tells of a dialog while its modal box disables it: its close box does
+// nothing then; when another program destroyed its window, nothing else could close it.
+TEST(CInputRouter, AWindowAnotherProgramDestroyedClosesAsItsCloseBoxWouldEvenUnderItsModalBox)
+{
+    fixture::RegisterEveryControlTemplate();
+    const struct {
+        void (*pfnReport)(HWND);
+        int nCloses;
+    } reports[] = {{&plat::CInputRouter::OnCloseBox, 0}, {&plat::CInputRouter::OnDestroyedElsewhere, 1}};
+    for (const auto& report : reports) {
+        CEveryControlDlg owner;
+        owner.m_bCountOnly = true;
+        ASSERT_TRUE(owner.Create(fixture::IDD_EVERY_CONTROL));
+        struct CReportingDlg : CEveryControlDlg {
+            using CEveryControlDlg::CEveryControlDlg;
+            void (*m_pfnReport)(HWND) = nullptr;
+            BOOL OnInitDialog() override
+            {
+                m_pfnReport(GetParent()->m_hWnd);
+                return CEveryControlDlg::OnInitDialog();
+            }
+        } box(&owner);
+        box.m_pfnReport = report.pfnReport;
+        test::ScriptNextDialog(fixture::IDD_EVERY_CONTROL, {test::ClickStep(IDOK)});
+        EXPECT_EQ(box.DoModal(), IDOK);
+        EXPECT_EQ(owner.m_nCancel, report.nCloses);
+    }
+}
+
 TEST(CInputRouter, MessageBoxRaisedInsideADragTakesTheMouseAndGetsItsClick)
 {
     CDragWnd wnd;

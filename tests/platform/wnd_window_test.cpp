@@ -370,6 +370,24 @@ TEST(CWnd, MinimiseSetsIconicAndReportsSize)
     EXPECT_FALSE(wnd.IsIconic());
 }
 
+// A box minimised takes the window it belongs to with it, and the program seems gone.
+TEST(CWnd, ThePersonMinimisesOnlyAWindowWithAMinimiseBox)
+{
+    for (const bool bBox : {false, true}) {
+        CBaseWnd wnd;
+        ASSERT_TRUE(CreateTop(wnd, nullptr, WS_SYSMENU | (bBox ? WS_MINIMIZEBOX : 0)));
+        EXPECT_EQ(bBox, (wnd.GetSystemMenu(FALSE)->GetMenuState(SC_MINIMIZE, MF_BYCOMMAND) & MF_GRAYED) == 0);
+        wnd.SendMessage(WM_SYSCOMMAND, SC_MINIMIZE);
+        EXPECT_EQ(bBox, wnd.IsIconic() != FALSE) << "from the system menu";
+        wnd.ShowWindow(SW_RESTORE);
+        const int nSizes = wnd.m_nSizes;
+        // A window manager that reads no hints minimises it all the same: it is not taken so.
+        plat::CInputRouter::OnMinimised(wnd.m_hWnd, true);
+        EXPECT_EQ(bBox, wnd.IsIconic() != FALSE) << "by the window manager";
+        EXPECT_EQ(nSizes + (bBox ? 1 : 0), wnd.m_nSizes);
+    }
+}
+
 TEST(CWnd, TextAndIconsAreKept)
 {
     CBaseWnd wnd;

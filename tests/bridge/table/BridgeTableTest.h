@@ -96,10 +96,16 @@ protected:
     // the loops are told to end; false when they never are.
     bool RunAfterEndSignal(const std::function<void()>& fnInput = {})
     {
+        return RunAfterSessionEnd([] { raise(SIGTERM); }, fnInput);
+    }
+
+    // As RunAfterEndSignal, with the session's end asked for by fnEnd.
+    bool RunAfterSessionEnd(const std::function<void()>& fnEnd, const std::function<void()>& fnInput = {})
+    {
         CWinApp app;
         app.m_pMainWnd = m_pMainDlg.get();
         plat::WatchEndSignals();
-        raise(SIGTERM);
+        fnEnd();
         if (fnInput)
             fnInput();
         bool bQuit = false;

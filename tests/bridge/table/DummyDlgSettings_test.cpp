@@ -15,6 +15,7 @@
 #include "platform/msg/CMessageQueue.h"
 #include "platform/reg/registry.h"
 #include "platform/testing/driver.h"
+#include "platform/wnd/CInputRouter.h"
 #include "platform/wnd/ControlOps.h"
 #include "platform/wnd/FramePacing.h"
 #include "platform/wnd/WindowTree.h"
@@ -96,7 +97,7 @@ TEST_F(TableTest, DestructorWritesTheSwitchesInTheirOrder)
     EXPECT_EQ(ReadValue("DummyDealer"), CString("0"));
 }
 
-TEST_F(TableTest, EveryWayOfClosingTheLauncherSavesTheTablesScoresDealerAndRectangle)
+TEST_F(TableTest, EveryWayOfClosingTheLauncherSavesTheTablesScoresDealerSwitchesAndPlace)
 {
     const std::pair<const char*, std::function<void()>> ways[] = {
         {"close box", [this] { plat::test::PressCloseBox(m_pMainDlg.get()); }},
@@ -104,6 +105,11 @@ TEST_F(TableTest, EveryWayOfClosingTheLauncherSavesTheTablesScoresDealerAndRecta
         {"Enter", [this] { m_pMainDlg->SetFocus(); plat::test::PressKey(m_pMainDlg.get(), VK_RETURN); }},
         // A kill or a logout.
         {"SIGTERM", [this] { EXPECT_TRUE(RunAfterEndSignal()) << "the loops were not ended"; }},
+        // The display's server ended or cut the connection: no window can be asked where it is.
+        {"lost display",
+         [this] {
+             EXPECT_TRUE(RunAfterSessionEnd([] { plat::EndSessionForLostDisplay(":9"); })) << "the loops were not ended";
+         }},
     };
     int nDealer = NORTH;
     for (const auto& way : ways) {
@@ -112,6 +118,11 @@ TEST_F(TableTest, EveryWayOfClosingTheLauncherSavesTheTablesScoresDealerAndRecta
         m_pTable->m_nAbove[0] = 470 + nDealer;
         m_pTable->m_nGames[1] = 1;
         WriteValue("DummyRect", "");
+        WriteValue("opendummy", "");
+        CRect rectLast;
+        m_pTable->GetWindowRect(&rectLast);
+        CString strRect;
+        strRect.Format("%d,%d,%d,%d", rectLast.left, rectLast.top, rectLast.right, rectLast.bottom);
         way.second();
         plat::test::RunUntilIdle();
         EXPECT_FALSE(m_pMainDlg->IsWindowVisible()) << way.first;
@@ -119,9 +130,10 @@ TEST_F(TableTest, EveryWayOfClosingTheLauncherSavesTheTablesScoresDealerAndRecta
         EXPECT_EQ(ReadValue("DummyAboveSouth"), CString(std::to_string(470 + nDealer).c_str())) << way.first;
         EXPECT_EQ(ReadValue("DummyGamesWest"), CString("1")) << way.first;
         EXPECT_EQ(ReadValue("DummyDealer"), CString(std::to_string(nDealer).c_str())) << way.first;
-        EXPECT_NE(ReadValue("DummyRect"), CString("<none>")) << way.first;
+        EXPECT_EQ(ReadValue("DummyRect"), strRect) << way.first;
+        EXPECT_EQ(ReadValue("opendummy"), CString("1")) << way.first << ": the switches, at the table's deletion";
         // The next table deals from the seat after the saved dealer.
-        nDealer++;
+        nDealer = (nDealer + 1) % 4;
     }
 }
 
@@ -151,6 +163,20 @@ TEST_F(TableTest, QuitSavesScoresAndDealerAndFreesTheSlot)
     EXPECT_EQ(m_pTable->m_nDealer, EAST);
     EXPECT_EQ(m_pTable->m_nAbove[0], 3);
     EXPECT_EQ(m_pTable->m_nRubbers[1], 2);
+}
+
+TEST_F(TableTest, ATableAnotherProgramDestroyedSavesAsItsCloseBoxAndTheLauncherGoesOn)
+{
+    ASSERT_NE(OpenTable(41), nullptr);
+    m_pTable->m_nAbove[1] = 7;
+    plat::CInputRouter::OnDestroyedElsewhere(m_pTable->m_hWnd);
+    plat::test::RunUntilIdle();
+    EXPECT_EQ(m_pMainDlg->GetGameDlg(0), nullptr);
+    EXPECT_EQ(ReadValue("DummyAboveWest"), CString("7"));
+    EXPECT_EQ(ReadValue("DummyDealer"), CString("0"));
+    EXPECT_NE(ReadValue("DummyRect"), CString("<none>"));
+    EXPECT_TRUE(m_pMainDlg->IsWindowVisible());
+    m_pTable = nullptr;
 }
 
 TEST_F(TableTest, StoredScoresAreReadUpToTheBoundAndBeyondItKeepTheBound)
