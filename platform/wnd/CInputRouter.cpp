@@ -359,8 +359,8 @@ bool CInputRouter::TakeClosingKey(MSG* pMsg)
 void CInputRouter::Forget(HWND hTop)
 {
     s_state.pending.erase(std::remove_if(s_state.pending.begin(), s_state.pending.end(),
-                                   [hTop](const RawInput& input) { return input.hTop == hTop; }),
-                    s_state.pending.end());
+                                         [hTop](const RawInput& input) { return input.hTop == hTop; }),
+                          s_state.pending.end());
 }
 
 void CInputRouter::Reset()

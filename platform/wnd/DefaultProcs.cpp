@@ -29,19 +29,18 @@ bool IsPushButton(HWND hWnd)
     return dwType == BS_PUSHBUTTON || dwType == BS_DEFPUSHBUTTON || dwType == BS_OWNERDRAW;
 }
 
-bool TakesTab(HWND hWnd)
-{
-    if (!hWnd->m_bVisible || !hWnd->m_bEnabled || (hWnd->m_dwStyle & WS_TABSTOP) == 0)
-        return false;
-    return hWnd->m_kind != WindowKind::Static;
-}
-
 // A control the keyboard can be moved to: shown, enabled, and neither text nor a frame.
 bool TakesFocus(HWND hWnd)
 {
     if (!hWnd->m_bVisible || !hWnd->m_bEnabled || hWnd->m_kind == WindowKind::Static)
         return false;
     return hWnd->m_kind != WindowKind::Button || (hWnd->m_dwStyle & BS_TYPEMASK) != BS_GROUPBOX;
+}
+
+// A control Tab stops at: one the keyboard can be moved to, marked as a tab stop.
+bool TakesTab(HWND hWnd)
+{
+    return (hWnd->m_dwStyle & WS_TABSTOP) != 0 && TakesFocus(hWnd);
 }
 
 // A label names the control that follows it: Alt and the label's underlined letter move the
